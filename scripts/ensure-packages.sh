@@ -1,0 +1,30 @@
+# Sourced by run.sh and test.sh: installs the Debian packages the game and its tests need,
+# when any is missing. Needs root or sudo only when something has to be installed.
+
+# What building and playing the game needs.
+KELMORY_BUILD_PACKAGES=(g++ cmake ninja-build)
+# What the tests and benchmarks need on top.
+KELMORY_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth)
+
+kelmory_ensure_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    echo "Installing missing packages: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "These packages are missing and there is no sudo to install them: ${missing[*]}" >&2
+            return 1
+        fi
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}

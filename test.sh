@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the game and runs every test twice: a plain build, then one under AddressSanitizer
+# and UndefinedBehaviorSanitizer. Starts a virtual X display when none is present.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/ensure-packages.sh
+kelmory_ensure_packages "${KELMORY_BUILD_PACKAGES[@]}" "${KELMORY_TEST_PACKAGES[@]}"
+
+jobs=$(nproc)
+
+# Runs a command under a virtual X display unless there is a display already.
+with_display() {
+    if [ -n "${DISPLAY:-}" ]; then
+        "$@"
+    else
+        xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+    fi
+}
+
+build_and_test() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja "$@"
+    cmake --build "$dir" --parallel "$jobs"
+    with_display ctest --test-dir "$dir" --output-on-failure --parallel "$jobs"
+}
+
+echo "== Plain build =="
+build_and_test build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+echo "== AddressSanitizer and UndefinedBehaviorSanitizer =="
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+build_and_test build/sanitize -DCMAKE_BUILD_TYPE=Debug -DKELMORY_SANITIZE=ON
