@@ -2,7 +2,7 @@
 # when any is missing. Needs root or sudo only when something has to be installed.
 
 # What building and playing the game needs.
-KELMORY_BUILD_PACKAGES=(g++ cmake ninja-build)
+KELMORY_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libqt6opengl6-dev libgl-dev libglm-dev libgl1-mesa-dri)
 # What the tests and benchmarks need on top.
 KELMORY_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth)
 

@@ -1,0 +1,10 @@
+#include "OffscreenTarget.h"
+
+namespace kelmory {
+
+OffscreenTarget::OffscreenTarget(QSize size) : size_(size) {
+    surface_.setFormat(GLFormat());
+    surface_.create();
+}
+
+} // namespace kelmory

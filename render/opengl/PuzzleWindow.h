@@ -1,0 +1,31 @@
+#pragma once
+
+// The 3D view on screen: a native window that the OpenGL device draws into and presents.
+// It asks for a frame whenever the platform shows it or changes its size.
+
+#include "render/opengl/GLTarget.h"
+
+#include <QWindow>
+
+namespace kelmory {
+
+class PuzzleWindow final : public QWindow, public GLTarget {
+    Q_OBJECT
+public:
+    explicit PuzzleWindow(QWindow* parent = nullptr);
+
+    QSurface* Surface() override;
+    QSize PixelSize() const override;
+    bool OnScreen() const override { return true; }
+    bool CanPresent() const override { return isExposed(); }
+
+signals:
+    // The window needs a fresh frame: it was exposed or resized.
+    void paintRequested();
+
+protected:
+    void exposeEvent(QExposeEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+} // namespace kelmory

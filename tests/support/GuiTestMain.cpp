@@ -1,0 +1,28 @@
+// main() for test programs that need a window system: the application object is made when
+// the tests run, not when they are merely listed, so that listing needs no display.
+
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class GuiEnvironment final : public ::testing::Environment {
+public:
+    GuiEnvironment(int& argc, char** argv) : argc_(argc), argv_(argv) {}
+    void SetUp() override { app_ = std::make_unique<QGuiApplication>(argc_, argv_); }
+    void TearDown() override { app_.reset(); }
+
+private:
+    int& argc_;
+    char** argv_;
+    std::unique_ptr<QGuiApplication> app_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new GuiEnvironment(argc, argv));
+    return RUN_ALL_TESTS();
+}
