@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
-kelmory_ensure_packages "${KELMORY_BUILD_PACKAGES[@]}" "${KELMORY_TEST_PACKAGES[@]}"
+kelmory_ensure_packages "${KELMORY_BUILD_PACKAGES[@]}" "${KELMORY_RUN_PACKAGES[@]}" \
+    "${KELMORY_TEST_PACKAGES[@]}"
 
 jobs=$(nproc)
 

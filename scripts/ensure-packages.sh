@@ -3,6 +3,8 @@
 
 # What building and playing the game needs.
 KELMORY_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libqt6opengl6-dev libgl-dev libglm-dev libgl1-mesa-dri)
+# What the game needs to look as designed: fonts with the metrics of its captions' fonts.
+KELMORY_RUN_PACKAGES=(fonts-liberation2 fonts-wine fonts-dejavu-core)
 # What the tests and benchmarks need on top.
 KELMORY_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth)
 

@@ -1,7 +1,7 @@
 // main() for test programs that need a window system: the application object is made when
 // the tests run, not when they are merely listed, so that listing needs no display.
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -10,13 +10,13 @@ namespace {
 class GuiEnvironment final : public ::testing::Environment {
 public:
     GuiEnvironment(int& argc, char** argv) : argc_(argc), argv_(argv) {}
-    void SetUp() override { app_ = std::make_unique<QGuiApplication>(argc_, argv_); }
+    void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
     void TearDown() override { app_.reset(); }
 
 private:
     int& argc_;
     char** argv_;
-    std::unique_ptr<QGuiApplication> app_;
+    std::unique_ptr<QApplication> app_;
 };
 
 } // namespace

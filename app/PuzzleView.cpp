@@ -1,0 +1,65 @@
+#include "PuzzleView.h"
+
+#include "render/opengl/PuzzleWindow.h"
+
+#include <QPainter>
+#include <QStackedLayout>
+
+namespace kelmory {
+
+// Paints a picture at its natural size from the top left corner; what does not fit is
+// clipped.
+class SplashPage final : public QWidget {
+public:
+    explicit SplashPage(QWidget* parent) : QWidget(parent) {}
+    void SetPicture(const QPixmap& picture) {
+        picture_ = picture;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(128, 128, 128));
+        painter.drawPixmap(0, 0, picture_);
+    }
+
+private:
+    QPixmap picture_;
+};
+
+PuzzleView::PuzzleView(QWidget* parent)
+    : QFrame(parent), pages_(new QStackedLayout(this)), splash_(new SplashPage(this)),
+      window3D_(new PuzzleWindow) {
+    setObjectName(QStringLiteral("picPuzzle"));
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+    setFocusPolicy(Qt::TabFocus);
+    // Mid grey behind everything, as the box is before anything is drawn in it.
+    setAutoFillBackground(true);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(128, 128, 128));
+    setPalette(grey);
+
+    container_ = QWidget::createWindowContainer(window3D_, this);
+    container_->setObjectName(QStringLiteral("picPuzzle3D"));
+    pages_->setContentsMargins(0, 0, 0, 0);
+    pages_->addWidget(splash_);
+    pages_->addWidget(container_);
+    connect(window3D_, &PuzzleWindow::paintRequested, this, &PuzzleView::paintRequested);
+}
+
+void PuzzleView::ShowSplash(const QPixmap& picture) {
+    splash_->SetPicture(picture);
+    pages_->setCurrentWidget(splash_);
+}
+
+void PuzzleView::ShowPuzzle() {
+    pages_->setCurrentWidget(container_);
+}
+
+bool PuzzleView::ShowingSplash() const {
+    return pages_->currentWidget() == splash_;
+}
+
+} // namespace kelmory

@@ -1,0 +1,37 @@
+#pragma once
+
+// picPuzzle: the 3D view inside a sunken frame. It shows the splash picture, unscaled from
+// its top left corner, or the native window the 3D device draws into.
+
+#include <QFrame>
+#include <QPixmap>
+
+class QStackedLayout;
+
+namespace kelmory {
+
+class PuzzleWindow;
+
+class PuzzleView final : public QFrame {
+    Q_OBJECT
+public:
+    explicit PuzzleView(QWidget* parent = nullptr);
+
+    void ShowSplash(const QPixmap& picture);
+    void ShowPuzzle();
+    bool ShowingSplash() const;
+    // What the 3D device draws into.
+    PuzzleWindow* Window3D() const { return window3D_; }
+
+signals:
+    // The puzzle needs drawing afresh: its window was uncovered or resized.
+    void paintRequested();
+
+private:
+    QStackedLayout* pages_;
+    class SplashPage* splash_;
+    PuzzleWindow* window3D_;
+    QWidget* container_;
+};
+
+} // namespace kelmory

@@ -1,0 +1,25 @@
+#pragma once
+
+// Holds the splash picture and is never shown itself: the main window paints the picture
+// of `imgSplash` into its 3D view while the splash is on.
+
+#include <QPixmap>
+#include <QWidget>
+
+class QLabel;
+
+namespace kelmory {
+
+class frmSplash final : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmSplash(QWidget* parent = nullptr);
+    // The splash bitmap, 480 x 360.
+    const QPixmap& SplashPicture() const { return picture_; }
+
+private:
+    QPixmap picture_;
+    QLabel* imgSplash_;
+};
+
+} // namespace kelmory
