@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game and runs every test twice: a plain build, then one under AddressSanitizer
-# and UndefinedBehaviorSanitizer. Starts a virtual X display when none is present.
+# and UndefinedBehaviorSanitizer; in between, fuzzes the reading of saved puzzle files for
+# half a minute. Starts a virtual X display when none is present.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
@@ -28,6 +29,11 @@ build_and_test() {
 
 echo "== Plain build =="
 build_and_test build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+echo "== Fuzzing saved puzzle files =="
+cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++
+cmake --build build/fuzz --parallel "$jobs"
+ctest --test-dir build/fuzz --output-on-failure
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer =="
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}

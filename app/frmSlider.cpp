@@ -1,19 +1,23 @@
 #include "app/frmSlider.h"
 
+#include "about/frmAbout.h"
 #include "app/PuzzleView.h"
 #include "app/frmSplash.h"
 #include "render/opengl/OpenGLDirect3D.h"
 #include "render/opengl/PuzzleWindow.h"
+#include "savefile/PuzzleFile.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QLayout>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <filesystem>
 
 namespace kelmory {
 
@@ -34,6 +38,20 @@ std::int16_t UndoingTurn(std::int16_t layer, int direction) {
     return static_cast<std::int16_t>(layer + 1 - direction);
 }
 
+// The system's own way to its system-information tool: the tool is started directly, never
+// through a shell.
+std::unique_ptr<SysInfoPlatform> SystemSysInfo(Registry& registry) {
+    return std::make_unique<SysInfoPlatform>(
+        SysInfoPlatform{registry,
+                        [](const std::string& path) {
+                            std::error_code error;
+                            return std::filesystem::is_regular_file(path, error);
+                        },
+                        [](const std::string& program) {
+                            return QProcess::startDetached(QString::fromStdString(program), {});
+                        }});
+}
+
 frmSlider::Options WithDefaults(frmSlider::Options options) {
     if (!options.makeRoot) {
         options.makeRoot = [] { return std::make_unique<OpenGLDirectX8>(); };
@@ -48,6 +66,9 @@ frmSlider::frmSlider() : frmSlider(Options{}) {}
 frmSlider::frmSlider(Options options)
     : options_(WithDefaults(std::move(options))),
       dialogs_(options_.dialogs ? *options_.dialogs : qtDialogs_),
+      systemRegistry_(options_.sysInfo ? nullptr : SystemRegistry()),
+      systemSysInfo_(options_.sysInfo ? nullptr : SystemSysInfo(*systemRegistry_)),
+      sysInfo_(options_.sysInfo ? *options_.sysInfo : *systemSysInfo_),
       renderer_(options_.makeRoot, *this) {
     setObjectName(QStringLiteral("frmSlider"));
     setWindowTitle(QStringLiteral("Morvane 3D Puzzles:  Kelmory"));
@@ -309,6 +330,46 @@ void frmSlider::ForgetLastMove() {
     cmdUndo_->setEnabled(false);
 }
 
+// ---- Saved puzzle files ------------------------------------------------------------------
+
+void frmSlider::mnuSave_Click() {
+    if (splashShowing_ || ended_) {
+        return;
+    }
+    const QString path = dialogs_.ChooseFileToSave(this);
+    if (path.isEmpty()) {
+        return;
+    }
+    const FileError error = SavePuzzleFile(path, puzzleMode_, puzzle_.Grid());
+    if (!error.isEmpty()) {
+        dialogs_.ShowMessage(this, CannotSaveTitle, CannotSaveText(path, error));
+        return;
+    }
+    puzzleSaved_ = true;
+}
+
+// A file that is not a whole puzzle changes nothing: no tile code above 15 and no board
+// without exactly one empty cell ever reaches the game.
+void frmSlider::mnuLoad_Click() {
+    if (splashShowing_ || ended_) {
+        return;
+    }
+    const QString path = dialogs_.ChooseFileToOpen(this);
+    if (path.isEmpty()) {
+        return;
+    }
+    const LoadedFile loaded = LoadPuzzleFile(path);
+    if (!loaded.error.isEmpty()) {
+        dialogs_.ShowMessage(this, CannotLoadTitle, CannotLoadText(path, loaded.error));
+    } else if (loaded.outcome == DecodeOutcome::NotAPuzzleFile) {
+        dialogs_.ShowMessage(this, InvalidFileTitle, InvalidFileText(path, ApplicationTitle));
+    } else if (loaded.outcome == DecodeOutcome::Corrupt) {
+        dialogs_.ShowMessage(this, CorruptFileTitle, CorruptFileText(path));
+    } else {
+        TakeOverPuzzle(loaded.puzzle.mode, loaded.puzzle.grid);
+    }
+}
+
 // ---- New puzzle, mode change, About --------------------------------------------------------
 
 void frmSlider::mnuNew_Click() {
@@ -348,7 +409,10 @@ void frmSlider::mnoMode_Click(int index) {
     ShowModeCheck(); // Qt has toggled the item clicked: one check mark, on the mode in force
 }
 
-void frmSlider::mnuAbout_Click() {}
+void frmSlider::mnuAbout_Click() {
+    frmAbout about(this, dialogs_, sysInfo_);
+    about.exec();
+}
 
 bool frmSlider::TakeOverPuzzle(PuzzleMode mode, const TileGrid& grid) {
     if ((mode != AspsMode && mode != BoaMode) || !puzzle_.SetBoard(grid)) {

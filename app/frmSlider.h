@@ -4,8 +4,9 @@
 // menus. It owns the board, the 3D device, the mode, the undo record and the flags, and runs
 // start-up, every command and closing.
 
+#include "about/Registry.h"
 #include "app/FramePacer.h"
-#include "app/GameDialogs.h"
+#include "dialogs/GameDialogs.h"
 #include "model/SliderHandling.h"
 #include "render/PuzzleRenderer.h"
 
@@ -34,6 +35,8 @@ public:
         GameDialogs* dialogs = nullptr;       // message boxes; Qt's when null
         int splashMilliseconds = 2000;        // how long the splash picture shows
         FramePacer pacer;                     // keeps animation frames on screen
+        SysInfoPlatform* sysInfo = nullptr;   // the About box's way to system information;
+                                              // this system's when null
     };
 
     frmSlider();
@@ -96,6 +99,10 @@ private:
     void RestFrame();
     void UpdateSlideButtons();
 
+    // Saved puzzle files.
+    void mnuSave_Click();
+    void mnuLoad_Click();
+
     // New puzzle, mode change, About.
     void mnuNew_Click();
     void mnoMode_Click(int index);
@@ -106,6 +113,9 @@ private:
     Options options_;
     QtGameDialogs qtDialogs_;
     GameDialogs& dialogs_;
+    std::unique_ptr<Registry> systemRegistry_;
+    std::unique_ptr<SysInfoPlatform> systemSysInfo_;
+    SysInfoPlatform& sysInfo_;
     SliderHandling puzzle_;
     PuzzleRenderer renderer_;
 

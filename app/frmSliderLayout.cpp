@@ -186,6 +186,8 @@ void frmSlider::BuildMenus() {
     mnuAbout_ = item(mnuHelp, "mnuAbout", tr("&About Morvane 3D Puzzles ..."));
 
     connect(mnuNew_, &QAction::triggered, this, [this] { mnuNew_Click(); });
+    connect(mnuLoad_, &QAction::triggered, this, [this] { mnuLoad_Click(); });
+    connect(mnuSave_, &QAction::triggered, this, [this] { mnuSave_Click(); });
     connect(mnuExit_, &QAction::triggered, this, [this] { close(); });
     for (int i = 0; i < 2; ++i) {
         QAction* mode = mnoMode_[static_cast<std::size_t>(i)];

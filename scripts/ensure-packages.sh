@@ -6,7 +6,7 @@ KELMORY_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libqt6opengl6-dev lib
 # What the game needs to look as designed: fonts with the metrics of its captions' fonts.
 KELMORY_RUN_PACKAGES=(fonts-liberation2 fonts-wine fonts-dejavu-core)
 # What the tests and benchmarks need on top.
-KELMORY_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth)
+KELMORY_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev)
 
 kelmory_ensure_packages() {
     local missing=()

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <deque>
 #include <gtest/gtest.h>
 #include <utility>
@@ -39,8 +40,24 @@ public:
         return yes;
     }
 
-    std::deque<bool> answers; // true: Yes
+    QString ChooseFileToSave(QWidget*) override { return Next(saveAs, "save"); }
+    QString ChooseFileToOpen(QWidget*) override { return Next(openFrom, "open"); }
+
+    std::deque<bool> answers;     // true: Yes
+    std::deque<QString> saveAs;   // file names chosen to save; empty: cancelled
+    std::deque<QString> openFrom; // file names chosen to load
     std::vector<Shown> shown;
+
+private:
+    static QString Next(std::deque<QString>& names, const char* what) {
+        if (names.empty()) {
+            ADD_FAILURE() << "unexpected file dialog to " << what;
+            return {};
+        }
+        QString name = names.front();
+        names.pop_front();
+        return name;
+    }
 };
 
 using Frame = std::pair<std::int16_t, float>; // moving-part code, offset

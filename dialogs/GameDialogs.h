@@ -1,0 +1,47 @@
+#pragma once
+
+// The game's message boxes and its file dialog, behind a seam: the game shows Qt's, tests
+// answer them from a script so that no modal box ever waits for a person.
+
+#include <QString>
+#include <memory>
+
+class QFileDialog;
+class QWidget;
+
+namespace kelmory {
+
+// The game's title: the title of its message boxes, and quoted in some of their texts.
+inline const QString ApplicationTitle = QStringLiteral("Kelmory");
+
+// The game writes its texts with CR LF line breaks; shown on screen, each is one break.
+QString DisplayText(QString text);
+
+class GameDialogs {
+public:
+    virtual ~GameDialogs() = default;
+    // A message with an OK button only.
+    virtual void ShowMessage(QWidget* owner, const QString& title, const QString& text) = 0;
+    // A question with Yes and No buttons; true for Yes.
+    virtual bool AskYesNo(QWidget* owner, const QString& title, const QString& text) = 0;
+    // The saved puzzle file chosen to write or to read; empty when the player cancels.
+    virtual QString ChooseFileToSave(QWidget* owner) = 0;
+    virtual QString ChooseFileToOpen(QWidget* owner) = 0;
+};
+
+// Qt's message boxes, and one file dialog, `dlgFile`, for both saving and loading.
+class QtGameDialogs final : public GameDialogs {
+public:
+    QtGameDialogs();
+    ~QtGameDialogs() override;
+    void ShowMessage(QWidget* owner, const QString& title, const QString& text) override;
+    bool AskYesNo(QWidget* owner, const QString& title, const QString& text) override;
+    QString ChooseFileToSave(QWidget* owner) override;
+    QString ChooseFileToOpen(QWidget* owner) override;
+
+private:
+    QString ChooseFile(QWidget* owner, bool save);
+    std::unique_ptr<QFileDialog> dlgFile_;
+};
+
+} // namespace kelmory
