@@ -6,7 +6,8 @@ KELMORY_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libqt6opengl6-dev lib
 # What the game needs to look as designed: fonts with the metrics of its captions' fonts.
 KELMORY_RUN_PACKAGES=(fonts-liberation2 fonts-wine fonts-dejavu-core)
 # What the tests and benchmarks need on top.
-KELMORY_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev)
+KELMORY_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev
+    desktop-file-utils appstream dpkg-dev shared-mime-info libglib2.0-bin)
 
 kelmory_ensure_packages() {
     local missing=()
@@ -28,5 +29,5 @@ kelmory_ensure_packages() {
         sudo=(sudo)
     fi
     "${sudo[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${missing[@]}"
 }

@@ -1,6 +1,7 @@
 // kelmory-assets DIR: draws the game's splash picture and window icon with the game's own
 // renderer, off screen, and writes them into DIR as splash.bmp (480 x 360) and icon.bmp
-// (32 x 32), both 24-bit uncompressed bitmaps at 96 dots per inch. Needs a display
+// (32 x 32), both 24-bit uncompressed bitmaps at 96 dots per inch, and the same icon for the
+// desktop as icons/kelmory-N.png at 32, 64, 128 and 256 pixels. Needs a display
 // (xvfb-run -a).
 
 #include "model/SliderHandling.h"
@@ -124,15 +125,16 @@ QImage Splash(const QImage& asps, const QImage& boa) {
     return splash;
 }
 
-QImage Icon(const QImage& boa) {
-    QImage icon(32, 32, QImage::Format_RGB32);
+// The Boa puzzle on the backdrop, `size` pixels square with a margin of one in sixteen.
+QImage Icon(const QImage& boa, int size) {
+    QImage icon(size, size, QImage::Format_RGB32);
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     Backdrop(painter, icon.rect());
-    const QRect box = Opaque(boa);
-    const QImage puzzle =
-        boa.copy(box).scaled(30, 30, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    painter.drawImage(QPoint((32 - puzzle.width()) / 2, (32 - puzzle.height()) / 2), puzzle);
+    const int inner = size - size / 8;
+    const QImage puzzle = boa.copy(Opaque(boa)).scaled(inner, inner, Qt::KeepAspectRatio,
+                                                       Qt::SmoothTransformation);
+    painter.drawImage(QPoint((size - puzzle.width()) / 2, (size - puzzle.height()) / 2), puzzle);
     return icon;
 }
 
@@ -194,8 +196,14 @@ int main(int argc, char** argv) {
     }
     const QImage aspsCut = CutOut(asps);
     const QImage boaCut = CutOut(boa);
-    if (!WriteBitmap(Splash(aspsCut, boaCut), dir.filePath(QStringLiteral("splash.bmp"))) ||
-        !WriteBitmap(Icon(boaCut), dir.filePath(QStringLiteral("icon.bmp")))) {
+    bool written = WriteBitmap(Splash(aspsCut, boaCut), dir.filePath(QStringLiteral("splash.bmp"))) &&
+                   WriteBitmap(Icon(boaCut, 32), dir.filePath(QStringLiteral("icon.bmp"))) &&
+                   dir.mkpath(QStringLiteral("icons"));
+    for (int size : {32, 64, 128, 256}) {
+        written = written && Icon(boaCut, size).save(
+                                 dir.filePath(QStringLiteral("icons/kelmory-%1.png").arg(size)), "PNG");
+    }
+    if (!written) {
         std::cerr << "kelmory-assets: cannot write into " << argv[1] << '\n';
         return 1;
     }
