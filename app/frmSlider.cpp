@@ -183,7 +183,8 @@ void frmSlider::ReportDeviceFailure(const std::string& failure) {
     ended_ = true;
     dialogs_.ShowMessage(
         this, ApplicationTitle,
-        tr("The 3D device failed while drawing: %1.").arg(QString::fromStdString(failure)));
+        tr("The 3D device failed while drawing the puzzle:\r\n%1\r\nThe game has to end.")
+            .arg(QString::fromStdString(failure)));
     EndGame(EXIT_FAILURE);
 }
 
@@ -220,31 +221,32 @@ void frmSlider::EndGame(int exitStatus) {
 // ---- Moves, animation and undo -------------------------------------------------------------
 
 void frmSlider::cmdTop_Click(int index) {
-    if (splashShowing_ || ended_) {
-        return;
-    }
-    TurnLayer(TopLayerMoves, index);
-    lastMove_ = UndoingTurn(TopLayerMoves, index);
-    cmdUndo_->setEnabled(true);
-    CompletionCheck();
+    PlayerTurn(TopLayerMoves, index);
 }
 
 void frmSlider::cmdBottom_Click(int index) {
-    if (splashShowing_ || ended_) {
-        return;
-    }
-    TurnLayer(BottomLayerMoves, index);
-    lastMove_ = UndoingTurn(BottomLayerMoves, index);
-    cmdUndo_->setEnabled(true);
-    CompletionCheck();
+    PlayerTurn(BottomLayerMoves, index);
 }
 
 void frmSlider::cmdSlide_Click(int index) {
-    if (splashShowing_ || ended_) {
+    if (!Ready()) {
         return;
     }
     SlideTile(index);
-    lastMove_ = UndoingSlide(index);
+    MoveMade(UndoingSlide(index));
+}
+
+void frmSlider::PlayerTurn(std::int16_t layer, int index) {
+    if (!Ready()) {
+        return;
+    }
+    TurnLayer(layer, index);
+    MoveMade(UndoingTurn(layer, index));
+}
+
+// After every move of the player's own: what undoes it, and whether it solved the puzzle.
+void frmSlider::MoveMade(std::int16_t undoing) {
+    lastMove_ = undoing;
     cmdUndo_->setEnabled(true);
     CompletionCheck();
 }
@@ -333,7 +335,7 @@ void frmSlider::ForgetLastMove() {
 // ---- Saved puzzle files ------------------------------------------------------------------
 
 void frmSlider::mnuSave_Click() {
-    if (splashShowing_ || ended_) {
+    if (!Ready()) {
         return;
     }
     const QString path = dialogs_.ChooseFileToSave(this);
@@ -351,7 +353,7 @@ void frmSlider::mnuSave_Click() {
 // A file that is not a whole puzzle changes nothing: no tile code above 15 and no board
 // without exactly one empty cell ever reaches the game.
 void frmSlider::mnuLoad_Click() {
-    if (splashShowing_ || ended_) {
+    if (!Ready()) {
         return;
     }
     const QString path = dialogs_.ChooseFileToOpen(this);
@@ -373,7 +375,7 @@ void frmSlider::mnuLoad_Click() {
 // ---- New puzzle, mode change, About --------------------------------------------------------
 
 void frmSlider::mnuNew_Click() {
-    if (splashShowing_ || ended_) {
+    if (!Ready()) {
         return;
     }
     if (!puzzleSaved_ &&
@@ -392,7 +394,7 @@ void frmSlider::mnuNew_Click() {
 
 void frmSlider::mnoMode_Click(int index) {
     const auto mode = static_cast<PuzzleMode>(index);
-    const bool go = !splashShowing_ && !ended_ && mode != puzzleMode_ &&
+    const bool go = Ready() && mode != puzzleMode_ &&
                     (puzzleSaved_ ||
                      dialogs_.AskYesNo(this, tr("Mode Change?"),
                                        tr("If you change to this mode, the current puzzle will be "

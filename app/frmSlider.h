@@ -85,6 +85,8 @@ private:
     void tmrSplash_Timer();
     void picPuzzle_Paint();
     void EndGame(int exitStatus);
+    // Commands work once the splash is over, until the game ends.
+    bool Ready() const { return !splashShowing_ && !ended_; }
     void ReportDeviceFailure(const std::string& failure);
 
     // Moves, animation and undo.
@@ -92,6 +94,8 @@ private:
     void cmdBottom_Click(int index);
     void cmdSlide_Click(int index);
     void cmdUndo_Click();
+    void PlayerTurn(std::int16_t layer, int index);
+    void MoveMade(std::int16_t undoing);
     void TurnLayer(std::int16_t layer, int direction);
     void SlideTile(int direction);
     void CompletionCheck();

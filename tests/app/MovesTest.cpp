@@ -135,9 +135,7 @@ TEST_F(Moves, SolvingOffersAnotherPuzzle) {
     EXPECT_FALSE(Find("cmdUndo")->isEnabled());
     EXPECT_FALSE(window->PuzzleSaved());
     EXPECT_EQ(window->Mode(), AspsMode);
-    const int row = window->Puzzle().Gap().row;
-    EXPECT_EQ(Find("cmdSlide_0")->isEnabled(), row != 3);
-    EXPECT_EQ(Find("cmdSlide_1")->isEnabled(), row != 0);
+    ExpectSlideButtonsMatchTheEmptyCell();
     EXPECT_TRUE(endedWith.empty());
 }
 

@@ -36,9 +36,7 @@ TEST_F(NewPuzzle, YesScramblesAfreshAndForgetsTheLastMove) {
     EXPECT_FALSE(Find("cmdUndo")->isEnabled());
     EXPECT_FALSE(window->PuzzleSaved());
     EXPECT_EQ(window->Mode(), AspsMode);
-    const int row = window->Puzzle().Gap().row;
-    EXPECT_EQ(Find("cmdSlide_0")->isEnabled(), row != 3);
-    EXPECT_EQ(Find("cmdSlide_1")->isEnabled(), row != 0);
+    ExpectSlideButtonsMatchTheEmptyCell();
 }
 
 TEST_F(NewPuzzle, ChoosingTheCheckedModeDoesNothing) {

@@ -116,6 +116,13 @@ protected:
     QAction* Action(const char* name) const { return Find<QAction>(name); }
     void Click(const char* name) const { Find<QPushButton>(name)->click(); }
 
+    // "&Up" is offered unless the empty cell is in the bottom row, "&Down" unless in the top.
+    void ExpectSlideButtonsMatchTheEmptyCell() const {
+        const int row = window->Puzzle().Gap().row;
+        EXPECT_EQ(Find("cmdSlide_0")->isEnabled(), row != 3);
+        EXPECT_EQ(Find("cmdSlide_1")->isEnabled(), row != 0);
+    }
+
     // Sets the board (in the mode shown) and clears what was drawn so far.
     void SetBoard(const TileGrid& grid) {
         ASSERT_TRUE(window->TakeOverPuzzle(window->Mode(), grid));

@@ -48,9 +48,7 @@ TEST_F(Startup, AfterTheSplashThePuzzleIsReadyInAsps) {
     EXPECT_FALSE(Find("cmdUndo")->isEnabled());
     EXPECT_EQ(window->LastMove(), -1);
     EXPECT_FALSE(window->PuzzleSaved());
-    const int row = window->Puzzle().Gap().row;
-    EXPECT_EQ(Find("cmdSlide_0")->isEnabled(), row != 3);
-    EXPECT_EQ(Find("cmdSlide_1")->isEnabled(), row != 0);
+    ExpectSlideButtonsMatchTheEmptyCell();
     ASSERT_FALSE(window->frames.empty());
     EXPECT_EQ(window->frames.back(), Frame(-1, 0.0f)) << "the first frame shows the board at rest";
     EXPECT_EQ(log->Count("Present"), log->Count("Clear")) << "every frame is presented";
