@@ -2,8 +2,8 @@
 
 #include "about/Version.h"
 #include "dialogs/GameDialogs.h"
+#include "dialogs/WindowDesign.h"
 
-#include <QFontDatabase>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -11,23 +11,6 @@
 namespace kelmory {
 
 namespace {
-
-// Designed in twips, placed in pixels at 96 dots per inch.
-QRect Twips(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
-QFont Font(const QString& family, int pixels, bool bold) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-QString Tahoma() {
-    return QFontDatabase::hasFamily(QStringLiteral("Tahoma")) ? QStringLiteral("Tahoma")
-                                                              : QStringLiteral("DejaVu Sans");
-}
 
 QLabel* Label(QWidget* parent, const char* name, QRect geometry, const QFont& font) {
     auto* label = new QLabel(parent);
@@ -42,7 +25,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, Q
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
-    button->setFont(Font(Tahoma(), 13, true));
+    button->setFont(TahomaFont(CaptionPixels, true));
     return button;
 }
 
@@ -80,15 +63,16 @@ frmAbout::frmAbout(QWidget* owner, GameDialogs& dialogs, SysInfoPlatform& platfo
     picIcon_->setLineWidth(2);
     picIcon_->setAlignment(Qt::AlignCenter);
     picIcon_->setPixmap(QPixmap(QStringLiteral(":/assets/icon.bmp")));
-    lblTitle_ = Label(this, "lblTitle", Twips(1372, 240, 3045, 360), Font(Tahoma(), 16, true));
-    lblVersion_ = Label(this, "lblVersion", Twips(1372, 600, 3045, 225), Font(Tahoma(), 13, true));
-    lblDescription_ =
-        Label(this, "lblDescription", Twips(532, 1125, 3885, 1410), Font(Tahoma(), 13, true));
+    lblTitle_ = Label(this, "lblTitle", Twips(1372, 240, 3045, 360), TahomaFont(16, true));
+    lblVersion_ =
+        Label(this, "lblVersion", Twips(1372, 600, 3045, 225), TahomaFont(CaptionPixels, true));
+    lblDescription_ = Label(this, "lblDescription", Twips(532, 1125, 3885, 1410),
+                            TahomaFont(CaptionPixels, true));
     lblDescription_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblDescription_->setPalette(black);
     new EtchedSeparator(this);
     lblDisclaimer_ = Label(this, "lblDisclaimer", Twips(240, 2918, 2610, 690),
-                           Font(QStringLiteral("Times New Roman"), 13, false));
+                           TimesNewRomanFont(CaptionPixels, false));
     lblDisclaimer_->setPalette(black);
     lblDisclaimer_->setText(QStringLiteral("Warning:  The puzzles we have created are challenging "
                                            "beyond belief!  Play at your sanity's risk!"));

@@ -1,12 +1,10 @@
-// The main window's controls and menus, laid out as designed in twips (1/1440 inch) and
-// placed in pixels at 96 dots per inch: 15 twips to the pixel. Qt scales the whole on
-// high-density screens.
+// The main window's controls and menus, laid out as designed.
 
 #include "app/PuzzleView.h"
 #include "app/frmSlider.h"
+#include "dialogs/WindowDesign.h"
 
 #include <QAction>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -17,42 +15,11 @@ namespace kelmory {
 
 namespace {
 
-QRect Twips(int left, int top, int width, int height) {
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
-// 9.75 points at 96 dots per inch.
-constexpr int FontPixels = 13;
-
-// Liberation Serif has the metrics of "Times New Roman", and fontconfig answers for that
-// name with it. A font with Tahoma's metrics ships with Wine's fonts, outside fontconfig's
-// folders: taken in here when it is installed, DejaVu Sans otherwise.
-QString TahomaFamily() {
-    static const QString family = [] {
-        for (const char* file :
-             {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-        }
-        return QFontDatabase::hasFamily(QStringLiteral("Tahoma")) ? QStringLiteral("Tahoma")
-                                                                  : QStringLiteral("DejaVu Sans");
-    }();
-    return family;
-}
-
 QFont TahomaBold() {
-    QFont font(TahomaFamily());
-    font.setPixelSize(FontPixels);
-    font.setBold(true);
-    return font;
+    return TahomaFont(CaptionPixels, true);
 }
-
 QFont TimesNewRoman(bool italic = false) {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setStyleHint(QFont::Serif);
-    font.setPixelSize(FontPixels);
-    font.setItalic(italic);
-    font.setBold(false); // said outright, or it would come from the bold frame around it
-    return font;
+    return TimesNewRomanFont(CaptionPixels, italic);
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, QRect geometry,

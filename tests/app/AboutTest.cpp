@@ -53,6 +53,12 @@ TEST_F(About, ShowsTitleVersionCreditsAndWarning) {
               QStringLiteral("Warning:  The puzzles we have created are challenging beyond "
                              "belief!  Play at your sanity's risk!"));
     EXPECT_EQ(about.size(), QSize(330, 258));
+    const QFont title = about.findChild<QLabel*>(QStringLiteral("lblTitle"))->font();
+    EXPECT_EQ(title.pixelSize(), 16) << "12 points at 96 dots per inch";
+    EXPECT_TRUE(title.bold());
+    const QFont warning = about.findChild<QLabel*>(QStringLiteral("lblDisclaimer"))->font();
+    EXPECT_EQ(warning.family(), QStringLiteral("Times New Roman"));
+    EXPECT_FALSE(warning.bold());
     const auto* ok = about.findChild<QPushButton*>(QStringLiteral("cmdOK"));
     EXPECT_TRUE(ok->isDefault());
     EXPECT_EQ(about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->text(),

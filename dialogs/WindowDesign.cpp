@@ -1,0 +1,39 @@
+#include "WindowDesign.h"
+
+#include <QFontDatabase>
+
+namespace kelmory {
+
+namespace {
+
+QString TahomaFamily() {
+    static const QString family = [] {
+        for (const char* file :
+             {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
+            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        }
+        return QFontDatabase::hasFamily(QStringLiteral("Tahoma")) ? QStringLiteral("Tahoma")
+                                                                  : QStringLiteral("DejaVu Sans");
+    }();
+    return family;
+}
+
+} // namespace
+
+QFont TahomaFont(int pixels, bool bold) {
+    QFont font(TahomaFamily());
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QFont TimesNewRomanFont(int pixels, bool italic) {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(pixels);
+    font.setItalic(italic);
+    font.setBold(false);
+    return font;
+}
+
+} // namespace kelmory
