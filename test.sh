@@ -10,12 +10,14 @@ kelmory_ensure_packages "${KELMORY_BUILD_PACKAGES[@]}" "${KELMORY_RUN_PACKAGES[@
 
 jobs=$(nproc)
 
-# Runs a command under a virtual X display unless there is a display already.
+# Runs a command under a virtual X display unless there is a display already. The server
+# must not reset when its last client leaves: tests start and stop clients all the time, and
+# one that connects during a reset would fail.
 with_display() {
     if [ -n "${DISPLAY:-}" ]; then
         "$@"
     else
-        xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+        xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$@"
     fi
 }
 
