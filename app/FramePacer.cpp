@@ -29,17 +29,17 @@ void FramePacer::SetRefreshRate(double hertz) {
 }
 
 void FramePacer::WaitForNextFrame() {
-    if (!lastShown_) {
+    if (!lastBegun_) {
         return;
     }
-    const Clock::time_point due = *lastShown_ + frameTime_;
+    const Clock::time_point due = *lastBegun_ + frameTime_;
     if (now_() < due) {
         sleepUntil_(due);
     }
 }
 
-void FramePacer::FrameShown() {
-    lastShown_ = now_();
+void FramePacer::FrameBegins() {
+    lastBegun_ = now_();
 }
 
 } // namespace kelmory

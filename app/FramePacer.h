@@ -3,6 +3,9 @@
 // Keeps each frame of an animation on screen for at least one refresh of the display.
 // Presenting is not always tied to the refresh (a virtual display, many drivers); unpaced,
 // the frames of a move would pass in a few milliseconds and the player would see none.
+// Frames are started a refresh apart. Counting from the start of a frame, not from its
+// presentation, means that where presenting does wait for the display, the pacer adds no
+// wait of its own, and each frame still gets exactly one refresh.
 // The wait does not process window events: clicks made meanwhile run afterwards, in order.
 
 #include <chrono>
@@ -25,19 +28,19 @@ public:
     void SetRefreshRate(double hertz);
     Clock::duration FrameTime() const { return frameTime_; }
 
-    // Before drawing a frame that follows an animation frame: waits until the last one has
-    // been on screen for a whole refresh.
+    // Before drawing a frame that follows an animation frame: waits until a refresh has
+    // passed since that one was begun.
     void WaitForNextFrame();
-    // After an animation frame was presented.
-    void FrameShown();
+    // An animation frame is about to be drawn and presented.
+    void FrameBegins();
     // The animation is over; the next frame need not wait.
-    void Stop() { lastShown_.reset(); }
+    void Stop() { lastBegun_.reset(); }
 
 private:
     Now now_;
     SleepUntil sleepUntil_;
     Clock::duration frameTime_;
-    std::optional<Clock::time_point> lastShown_;
+    std::optional<Clock::time_point> lastBegun_;
 };
 
 } // namespace kelmory

@@ -293,8 +293,8 @@ void frmSlider::SlideTile(int direction) {
 
 void frmSlider::AnimateFrame(std::int16_t code, float offset) {
     options_.pacer.WaitForNextFrame();
+    options_.pacer.FrameBegins();
     RenderPuzzle(code, offset);
-    options_.pacer.FrameShown();
 }
 
 // The board at rest; after an animation, once its last frame has had its time on screen.

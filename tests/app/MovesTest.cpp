@@ -173,13 +173,13 @@ TEST(FramePacer, WaitsOnlyWhatIsLeftOfTheRefreshAndDefaultsTo60Hertz) {
     pacer.WaitForNextFrame();
     EXPECT_TRUE(clock.sleeps.empty()) << "nothing shown yet";
     pacer.SetRefreshRate(100);
-    const auto shown = clock.now;
-    pacer.FrameShown();
+    const auto begun = clock.now;
+    pacer.FrameBegins();
     clock.now += std::chrono::milliseconds(4); // drawing took 4 of the 10 ms
     pacer.WaitForNextFrame();
     ASSERT_EQ(clock.sleeps.size(), 1u);
-    EXPECT_EQ(clock.sleeps[0], shown + std::chrono::milliseconds(10));
-    pacer.FrameShown();
+    EXPECT_EQ(clock.sleeps[0], begun + std::chrono::milliseconds(10));
+    pacer.FrameBegins();
     clock.now += std::chrono::milliseconds(12); // slower than the display: no wait
     pacer.WaitForNextFrame();
     EXPECT_EQ(clock.sleeps.size(), 1u);
