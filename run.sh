@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Copyright 2026 The Kelmory developers
 # Builds the game in Release mode and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Copyright 2026 The Kelmory developers
 # Builds the game and runs every test twice: a plain build, then one under AddressSanitizer
 # and UndefinedBehaviorSanitizer; in between, fuzzes the reading of saved puzzle files for
 # half a minute. Starts a virtual X display when none is present.

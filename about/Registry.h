@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
 #pragma once
 
 // The little of the Windows registry the About box needs: open a key, read a value, close

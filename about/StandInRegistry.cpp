@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
 // Where there is no Windows registry: a registry that knows one value, the full path of a
 // system-information program installed here, under the key and name that the About box
 // reads first. Every other key is missing.

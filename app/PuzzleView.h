@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
 #pragma once
 
 // picPuzzle: the 3D view inside a sunken frame. It shows the splash picture, unscaled from

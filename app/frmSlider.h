@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
 #pragma once
 
 // The game's window: the 3D view, the two view scroll bars, the move buttons, Undo and the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
 // The main window's controls and menus, laid out as designed.
 
 #include "app/PuzzleView.h"

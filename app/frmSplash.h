@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
 #pragma once
 
 // Holds the splash picture and is never shown itself: the main window paints the picture

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
 // Kelmory: a 3D cylindrical sliding puzzle of the Morvane 3D Puzzles family.
 
 #include "app/frmSlider.h"

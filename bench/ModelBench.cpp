@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
 // The model's work per player action: a scramble (New Puzzle, mode change) and the solved
 // test (after every move).
 #include "model/SliderHandling.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
 // The cost of one frame: on Mesa's software rasteriser off screen, up to the end of the
 // GPU's work, and on the recording backend (the frame code's own CPU cost).
 // Needs a display (run under xvfb-run).

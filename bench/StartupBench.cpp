@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
 // Start-up without the splash's wait: showing the window, making the OpenGL device and the
 // vertex buffer, the first scramble and the first frame (frmSlider::Load with a splash of
 // 0 ms). Needs a display (run under xvfb-run).

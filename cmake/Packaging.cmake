@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: MIT
+# Copyright 2026 The Kelmory developers
+
 # The Debian package: `cpack -G DEB` in the build folder makes kelmory_<version>_<arch>.deb.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kelmory)

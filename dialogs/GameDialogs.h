@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
 #pragma once
 
 // The game's message boxes and its file dialog, behind a seam: the game shows Qt's, tests

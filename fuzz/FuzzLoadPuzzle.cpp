@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
 // libFuzzer target: any bytes, read as a saved puzzle file and taken over by the board as a
 // load does. Whatever the bytes, nothing crashes, no tile code above 15 reaches the board and
 // the empty cell is always where the board says.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
 // The boxes of the scene: the central column, the axle cap and the bevelled tile plate.
 
 #include "SliderConstruct.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
 #pragma once
 
 // All the scene's shapes: the flat snake outlines of both modes, the point and face tables

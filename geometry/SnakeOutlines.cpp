@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
 // The flat outlines of the snake pieces. Each formula follows the piece's edge from its
 // first end (n = 0) to its last, a cross-section pair per step.
 

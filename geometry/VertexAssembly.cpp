@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
 // Lays every part of the scene into one array in the segment layout of Segments.h.
 // A snake piece becomes a side wall (a strip zig-zagging between the outline at z = 1 and
 // the same outline raised to z = 1.25) and a front face (the outline's own strip, raised).

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
 #pragma once
 
 // The puzzle board: a cylinder of four sides (columns) and four layers (rows), fifteen tiles

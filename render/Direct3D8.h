@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
 #pragma once
 
 // The game's 3D interface: the handful of Direct3D 8 operations the game draws with, as our

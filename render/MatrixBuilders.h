@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
 #pragma once
 
 // The matrix builders the game's 3D code uses, with Direct3D's conventions: points are row

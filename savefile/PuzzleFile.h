@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
 #pragma once
 
 // Saved puzzle files on disk, and the texts the game shows about them. A save replaces its

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# Copyright 2026 The Kelmory developers
 # Sourced by run.sh and test.sh: installs the Debian packages the game and its tests need,
 # when any is missing. Needs root or sudo only when something has to be installed.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
 // kelmory-assets DIR: draws the game's splash picture and window icon with the game's own
 // renderer, off screen, and writes them into DIR as splash.bmp (480 x 360) and icon.bmp
 // (32 x 32), both 24-bit uncompressed bitmaps at 96 dots per inch, and the same icon for the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
 // kelmory-geometry: the game's geometry seen from outside.
 //   --svg FILE       the Asps pieces stacked as one snake (head, body, body, tail) and the
 //                    fifteen Boa pieces in their solved places, as the player sees them

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
 // kelmory-snapshot: draws one frame of the puzzle off screen with the OpenGL backend and
 // writes it as a PNG.
 //   --mode 0|1        Asps (default) or Boa

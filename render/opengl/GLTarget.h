@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
 #pragma once
 
 // What the OpenGL backend draws into: the game's 3D window, or an image in memory.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
 #pragma once
 
 // The 3D interface on OpenGL 3.3 core, through Qt's OpenGL context. Devices draw into a

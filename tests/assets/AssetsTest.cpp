@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
 // The pictures the game ships, as their formats are fixed: read straight from the files.
 
 #include <cstdint>

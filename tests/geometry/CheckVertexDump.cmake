@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: MIT
+# Copyright 2026 The Kelmory developers
+
 # Runs `kelmory-geometry --vertices` and checks the file it writes.
 file(REMOVE "${OUT}")
 execute_process(COMMAND "${TOOL}" --vertices "${OUT}" RESULT_VARIABLE result)

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
 #include "geometry/SliderConstruct.h"
 
 #include <cmath>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Copyright 2026 The Kelmory developers
 # Installs the game into a staging folder and builds its Debian package, then checks both:
 # exactly the expected files, a valid desktop entry and AppStream metainfo, the saved-puzzle
 # file type recognised by name and by content, and the package's files and dependencies.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
 #include "FakeFrameSource.h"
 #include "render/MatrixBuilders.h"
 #include "render/recording/RecordingDirect3D.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
 // The OpenGL backend's pictures, read back pixel by pixel. Where a colour should be is
 // worked out here from the camera's matrices, never taken from a screenshot.
 

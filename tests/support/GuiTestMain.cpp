@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
 // main() for test programs that need a window system: the application object is made when
 // the tests run, not when they are merely listed, so that listing needs no display.
 
