@@ -49,7 +49,14 @@ PuzzleView::PuzzleView(QWidget* parent)
     pages_->setContentsMargins(0, 0, 0, 0);
     pages_->addWidget(splash_);
     pages_->addWidget(container_);
-    connect(window3D_, &PuzzleWindow::paintRequested, this, &PuzzleView::paintRequested);
+    connect(window3D_, &PuzzleWindow::repaintNeeded, this, &PuzzleView::repaintNeeded);
+}
+
+// The 3D window takes the box's size at once, even while the splash hides it, so that the
+// device made for it at start-up starts out at the size it will draw at.
+void PuzzleView::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    window3D_->resize(contentsRect().size());
 }
 
 void PuzzleView::ShowSplash(const QPixmap& picture) {

@@ -3,7 +3,7 @@
 
 #pragma once
 
-// picPuzzle: the 3D view inside a sunken frame. It shows the splash picture, unscaled from
+// The 3D view, picPuzzle, inside a sunken frame. It shows the splash picture, unscaled from
 // its top left corner, or the native window the 3D device draws into.
 
 #include <QFrame>
@@ -26,9 +26,12 @@ public:
     // What the 3D device draws into.
     PuzzleWindow* Window3D() const { return window3D_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 signals:
     // The puzzle needs drawing afresh: its window was uncovered or resized.
-    void paintRequested();
+    void repaintNeeded();
 
 private:
     QStackedLayout* pages_;

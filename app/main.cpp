@@ -3,7 +3,7 @@
 
 // Kelmory: a 3D cylindrical sliding puzzle of the Morvane 3D Puzzles family.
 
-#include "app/frmSlider.h"
+#include "app/RunGame.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -29,18 +29,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(kelmory::ApplicationTitle);
+    QApplication::setApplicationName(QString::fromLatin1(kelmory::ApplicationTitle));
     QApplication::setApplicationVersion(QStringLiteral(KELMORY_VERSION));
-
-    kelmory::frmSlider window;
-    int exitStatus = EXIT_SUCCESS;
-    QObject::connect(&window, &kelmory::frmSlider::gameEnded, &app, [&](int status) {
-        exitStatus = status;
-        QApplication::exit(status);
-    });
-    if (!window.Load()) {
-        return exitStatus == EXIT_SUCCESS ? EXIT_FAILURE : exitStatus;
-    }
-    const int loopStatus = QApplication::exec();
-    return exitStatus != EXIT_SUCCESS ? exitStatus : loopStatus;
+    return kelmory::RunGame();
 }

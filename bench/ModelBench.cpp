@@ -12,7 +12,7 @@ namespace {
 
 void BM_ScramblePuzzle(benchmark::State& state) {
     SliderHandling model;
-    model.InitPuzzle(BoaMode);
+    model.InitPuzzle(PuzzleMode::Boa);
     for (auto _ : state) {
         model.ScramblePuzzle();
         benchmark::DoNotOptimize(model.Grid());
@@ -22,9 +22,9 @@ BENCHMARK(BM_ScramblePuzzle);
 
 void BM_IsSolvedOnSolvedAsps(benchmark::State& state) {
     SliderHandling model;
-    model.ResetPuzzle(AspsMode);
+    model.ResetPuzzle(PuzzleMode::Asps);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(model.IsSolved(AspsMode));
+        benchmark::DoNotOptimize(model.IsSolved(PuzzleMode::Asps));
     }
 }
 BENCHMARK(BM_IsSolvedOnSolvedAsps);

@@ -19,43 +19,38 @@
 namespace kelmory {
 namespace {
 
-struct SolvedBoa final : FrameSource {
-    SolvedBoa() {
-        SliderHandling model;
-        model.ResetPuzzle(BoaMode);
-        grid = model.Grid();
-    }
-    const TileGrid& Grid() const override { return grid; }
-    PuzzleMode Mode() const override { return BoaMode; }
-    std::int16_t RotateValue() const override { return 37; }
-    std::int16_t ViewValue() const override { return 20; }
-    TileGrid grid;
-};
+// The solved Boa, seen a little turned and from a little above.
+Frame SolvedBoa() {
+    SliderHandling model;
+    model.ResetPuzzle(PuzzleMode::Boa);
+    return Frame{BoardFrame{model.Grid(), PuzzleMode::Boa, MovingPart::Nothing(), 0},
+                 ViewValues{37, 20}};
+}
 
 void BM_FrameOnOpenGL(benchmark::State& state) {
-    SolvedBoa source;
+    const Frame frame = SolvedBoa();
     OffscreenTarget target(QSize(480, 360));
-    PuzzleRenderer renderer([] { return std::make_unique<OpenGLDirectX8>(); }, source);
-    if (!renderer.InitDirect3D(&target) || !renderer.BuildVertexBuffer()) {
+    PuzzleRenderer renderer([] { return std::make_unique<OpenGLDirectX8>(); });
+    if (!renderer.Device().InitDirect3D(&target) || !renderer.Device().BuildVertexBuffer()) {
         state.SkipWithError("no OpenGL 3.3 device");
         return;
     }
     for (auto _ : state) {
-        renderer.RenderPuzzle(NothingMoves, 0);
+        renderer.RenderPuzzle(frame);
         QOpenGLContext::currentContext()->functions()->glFinish();
     }
 }
 BENCHMARK(BM_FrameOnOpenGL)->Unit(benchmark::kMillisecond);
 
 void BM_FrameOnRecorder(benchmark::State& state) {
-    SolvedBoa source;
+    const Frame frame = SolvedBoa();
     auto log = std::make_shared<CallLog>();
-    PuzzleRenderer renderer([log] { return std::make_unique<RecordingDirectX8>(log); }, source);
-    renderer.InitDirect3D(nullptr);
-    renderer.BuildVertexBuffer();
+    PuzzleRenderer renderer([log] { return std::make_unique<RecordingDirectX8>(log); });
+    renderer.Device().InitDirect3D(nullptr);
+    renderer.Device().BuildVertexBuffer();
     for (auto _ : state) {
         log->calls.clear(); // keeps its capacity: the recorder's own cost stays small
-        renderer.RenderPuzzle(NothingMoves, 0);
+        renderer.RenderPuzzle(frame);
     }
 }
 BENCHMARK(BM_FrameOnRecorder)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 
 #include "GameDialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -10,6 +11,11 @@ namespace kelmory {
 
 QString DisplayText(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QString ShownText(const GameText& text) {
+    const QString source = QCoreApplication::translate("Game", text.source);
+    return QString::fromStdString(FillIn(source.toStdString(), text.arguments));
 }
 
 QtGameDialogs::QtGameDialogs() = default;

@@ -6,6 +6,8 @@
 // The game's message boxes and its file dialog, behind a seam: the game shows Qt's, tests
 // answer them from a script so that no modal box ever waits for a person.
 
+#include "game/GameText.h"
+
 #include <QString>
 #include <memory>
 
@@ -14,11 +16,12 @@ class QWidget;
 
 namespace kelmory {
 
-// The game's title: the title of its message boxes, and quoted in some of their texts.
-inline const QString ApplicationTitle = QStringLiteral("Kelmory");
-
 // The game writes its texts with CR LF line breaks; shown on screen, each is one break.
 QString DisplayText(QString text);
+
+// A text of the game's as the player reads it: translated where a translation is loaded,
+// with its arguments filled in.
+QString ShownText(const GameText& text);
 
 class GameDialogs {
 public:

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     SliderHandling board;
-    board.ResetPuzzle(AspsMode);
+    board.ResetPuzzle(PuzzleMode::Asps);
     if (!board.SetBoard(decoded.puzzle.grid) || !(board.Gap() == decoded.puzzle.gap)) {
         std::abort();
     }
@@ -32,8 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             empty += code == 0;
         }
     }
-    if (empty != 1 || board.Grid()(board.Gap().column, board.Gap().row) != 0 ||
-        (decoded.puzzle.mode != AspsMode && decoded.puzzle.mode != BoaMode)) {
+    if (empty != 1 || board.Grid()(board.Gap().column, board.Gap().row) != 0) {
         std::abort();
     }
     // The board must stay sound through play as well.

@@ -10,8 +10,6 @@ namespace kelmory {
 
 namespace {
 
-constexpr int TopRow = 0;
-constexpr int BottomRow = BoardSize - 1;
 constexpr std::uint8_t HighestCode = 15;
 
 // Floor of a draw scaled by `count`: 0 .. count - 1 for a draw in [0, 1).
@@ -21,6 +19,12 @@ int Pick(double draw, int count) {
 
 int SnakeOf(std::uint8_t code) {
     return code / 4;
+}
+
+// The row of the tile that a slide brings into the empty cell: the one below it for Up, the
+// one above it for Down. May lie outside the board.
+int SourceRow(Cell gap, SlideDirection direction) {
+    return direction == SlideDirection::Up ? gap.row + 1 : gap.row - 1;
 }
 
 } // namespace
@@ -43,31 +47,39 @@ void SliderHandling::SetSolvedGrid(PuzzleMode mode) {
     for (int i = 0; i < BoardSize * BoardSize; ++i) {
         const int column = i / 4;
         const int row = i % 4;
-        if (mode == AspsMode) {
+        switch (mode) {
+        case PuzzleMode::Asps:
             // Snakes 1 to 3 have four tiles and start at code 4c + 1; snake 0 has three
             // (1, 2, 3) below the empty cell. So rows 0 and 1 of columns 1-3 are one higher.
             grid_(column, row) = static_cast<std::uint8_t>(i + (i + 12) / 16 * (1 - row / 2));
-        } else if (mode == BoaMode) {
+            break;
+        case PuzzleMode::Boa:
             grid_(column, row) = static_cast<std::uint8_t>(i);
+            break;
         }
     }
     gap_ = Cell{0, 0};
 }
 
+bool SliderHandling::CanSlide(SlideDirection direction) const {
+    const int source = SourceRow(gap_, direction);
+    return source >= TopRow && source <= BottomRow;
+}
+
 void SliderHandling::SlideTile(SlideDirection direction) {
-    const int source = gap_.row + 1 - 2 * direction;
-    if (source < TopRow || source > BottomRow) {
+    if (!CanSlide(direction)) {
         return;
     }
+    const int source = SourceRow(gap_, direction);
     grid_(gap_.column, gap_.row) = grid_(gap_.column, source);
     gap_.row = static_cast<std::int16_t>(source);
     grid_(gap_.column, source) = 0;
 }
 
-void SliderHandling::RotateLayer(bool topLayer, TurnDirection direction) {
-    const int row = topLayer ? TopRow : BottomRow;
+void SliderHandling::RotateLayer(Layer layer, TurnDirection direction) {
+    const int row = layer == Layer::Top ? TopRow : BottomRow;
     // "L" moves every tile one column lower, "R" one higher; column 3 neighbours column 0.
-    const int shift = 3 - 2 * direction;
+    const int shift = direction == TurnDirection::Left ? 3 : 1;
     if (gap_.row == row) {
         gap_.column = static_cast<std::int16_t>((gap_.column + shift) % BoardSize);
     }
@@ -80,27 +92,39 @@ void SliderHandling::RotateLayer(bool topLayer, TurnDirection direction) {
     }
 }
 
+bool SliderHandling::CanMake(Move move) const {
+    return !IsSlide(move) || CanSlide(SlideOf(move));
+}
+
+void SliderHandling::MakeMove(Move move) {
+    if (IsSlide(move)) {
+        SlideTile(SlideOf(move));
+    } else {
+        RotateLayer(LayerOf(move), TurnOf(move));
+    }
+}
+
 // Turns a layer by a turn draw: 0 a quarter "L", 1 a quarter "R", 2 a half turn.
-void SliderHandling::TurnLayerBy(bool topLayer, int turn) {
+void SliderHandling::TurnLayerBy(Layer layer, int turn) {
     if (turn == 1) {
-        RotateLayer(topLayer, TurnRight);
+        RotateLayer(layer, TurnDirection::Right);
         return;
     }
-    RotateLayer(topLayer, TurnLeft);
+    RotateLayer(layer, TurnDirection::Left);
     if (turn == 2) {
-        RotateLayer(topLayer, TurnLeft);
+        RotateLayer(layer, TurnDirection::Left);
     }
 }
 
 // One to as many slides as fit, in a direction chosen from the empty cell's row.
 void SliderHandling::SlideFor(int row) {
-    SlideDirection direction = SlideUp;
+    SlideDirection direction = SlideDirection::Up;
     if (row == BottomRow) {
-        direction = SlideDown;
+        direction = SlideDirection::Down;
     } else if (row != TopRow) {
-        direction = static_cast<SlideDirection>(Pick(random_->Draw(), 2));
+        direction = Pick(random_->Draw(), 2) == 0 ? SlideDirection::Up : SlideDirection::Down;
     }
-    const int room = direction == SlideUp ? BottomRow - row : row;
+    const int room = direction == SlideDirection::Up ? BottomRow - row : row;
     const int slides = Pick(random_->Draw(), room) + 1;
     for (int i = 0; i < slides; ++i) {
         SlideTile(direction);
@@ -112,20 +136,17 @@ void SliderHandling::ScramblePuzzle() {
     for (int pass = 0; pass < passes; ++pass) {
         const int layers = Pick(random_->Draw(), 3) + 1; // 1 top, 2 bottom, 3 both
         const int turn = Pick(random_->Draw(), 3);
-        if (layers == 2) {
-            TurnLayerBy(false, turn);
-        } else {
-            TurnLayerBy(true, turn);
-        }
+        TurnLayerBy(layers == 2 ? Layer::Bottom : Layer::Top, turn);
         if (layers == 3) {
-            TurnLayerBy(false, Pick(random_->Draw(), 3));
+            TurnLayerBy(Layer::Bottom, Pick(random_->Draw(), 3));
         }
         SlideFor(gap_.row);
     }
 }
 
 bool SliderHandling::IsSolved(PuzzleMode mode) const {
-    const bool gapRowAllowed = gap_.row == TopRow || (mode == AspsMode && gap_.row == BottomRow);
+    const bool gapRowAllowed =
+        gap_.row == TopRow || (mode == PuzzleMode::Asps && gap_.row == BottomRow);
     if (!gapRowAllowed) {
         return false;
     }
@@ -136,7 +157,7 @@ bool SliderHandling::IsSolved(PuzzleMode mode) const {
     int previous = gap_.row;
     for (;;) {
         const std::uint8_t code = grid_(column, row);
-        if (mode == BoaMode) {
+        if (mode == PuzzleMode::Boa) {
             const int turned = (column - gap_.column + BoardSize) % BoardSize;
             if (code != 4 * turned + row) {
                 return false;
@@ -148,7 +169,7 @@ bool SliderHandling::IsSolved(PuzzleMode mode) const {
                     return true;
                 }
             }
-        } else if (mode == AspsMode) {
+        } else {
             const std::uint8_t above = grid_(column, previous);
             if (SnakeOf(code) != SnakeOf(above) || code < above) {
                 return false;
@@ -163,8 +184,6 @@ bool SliderHandling::IsSolved(PuzzleMode mode) const {
                     return true;
                 }
             }
-        } else {
-            return false;
         }
     }
 }

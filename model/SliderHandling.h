@@ -7,24 +7,36 @@
 // and one empty cell, with the two kinds of move, the scramble and the solved test.
 // Pure logic: no windows, no drawing.
 
+#include "model/Move.h"
+
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 
 namespace kelmory {
 
-// 0 "Asps" (four snakes), 1 "Boa" (one long snake). Other values may arrive from outside;
-// every function here treats them as "neither mode".
-using PuzzleMode = std::int16_t;
-inline constexpr PuzzleMode AspsMode = 0;
-inline constexpr PuzzleMode BoaMode = 1;
+// "Asps": four snakes, one to a side. "Boa": one long snake over all four sides.
+enum class PuzzleMode : std::uint8_t { Asps, Boa };
+
+// The number a saved puzzle file stores for the mode: 0 "Asps", 1 "Boa".
+constexpr std::int16_t ModeCode(PuzzleMode mode) {
+    return mode == PuzzleMode::Asps ? 0 : 1;
+}
+// The mode a stored number stands for; none for any number but 0 and 1.
+constexpr std::optional<PuzzleMode> ModeFromCode(int code) {
+    if (code == 0) {
+        return PuzzleMode::Asps;
+    }
+    if (code == 1) {
+        return PuzzleMode::Boa;
+    }
+    return std::nullopt;
+}
 
 inline constexpr int BoardSize = 4; // columns round the axis, and rows top to bottom
-
-// Slide directions; equal to the indices of the "&Up" and "&Down" buttons.
-enum SlideDirection : std::int16_t { SlideUp = 0, SlideDown = 1 };
-// Turn directions; equal to the indices of the "L" and "R" buttons.
-enum TurnDirection : std::int16_t { TurnLeft = 0, TurnRight = 1 };
+inline constexpr int TopRow = 0;
+inline constexpr int BottomRow = BoardSize - 1;
 
 // Tile codes addressed (column, row). Column 3 neighbours column 0; row 0 is the top layer.
 // 0 marks the empty cell.
@@ -83,17 +95,22 @@ public:
     void InitPuzzle(PuzzleMode mode);
     // Puts the board into the mode's solved layout.
     void ResetPuzzle(PuzzleMode mode);
-    // The solved layout of the mode, empty cell at column 0, row 0. Any other mode value
-    // leaves the tiles as they are and only moves Gap.
+    // The solved layout of the mode, empty cell at column 0, row 0.
     void SetSolvedGrid(PuzzleMode mode);
-    // Slides the tile below (SlideUp) or above (SlideDown) the empty cell into it. A slide
-    // whose tile would come from outside the board changes nothing.
+    // Whether there is a tile below (Up) or above (Down) the empty cell to slide into it.
+    bool CanSlide(SlideDirection direction) const;
+    // Slides the tile below (Up) or above (Down) the empty cell into it. A slide whose tile
+    // would come from outside the board changes nothing.
     void SlideTile(SlideDirection direction);
-    // Turns the top (topLayer) or bottom layer a quarter turn; the empty cell turns with it.
-    void RotateLayer(bool topLayer, TurnDirection direction);
+    // Turns the layer a quarter turn; the empty cell turns with it when it is in that layer.
+    void RotateLayer(Layer layer, TurnDirection direction);
+    // Whether the move can be made: a turn always, a slide when its tile exists.
+    bool CanMake(Move move) const;
+    // Makes the move on the board; a slide that cannot be made changes nothing.
+    void MakeMove(Move move);
     // 55 to 65 random passes of turns and slides from the present board.
     void ScramblePuzzle();
-    // Whether the board counts as solved in the mode. Never for a mode other than 0 and 1.
+    // Whether the board counts as solved in the mode.
     bool IsSolved(PuzzleMode mode) const;
 
     // Takes over a whole board, finding the empty cell in it. Refuses (and changes nothing)
@@ -101,7 +118,7 @@ public:
     bool SetBoard(const TileGrid& grid);
 
 private:
-    void TurnLayerBy(bool topLayer, int turn);
+    void TurnLayerBy(Layer layer, int turn);
     void SlideFor(int row);
 
     StandardRandom ownRandom_;

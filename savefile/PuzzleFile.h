@@ -3,35 +3,20 @@
 
 #pragma once
 
-// Saved puzzle files on disk, and the texts the game shows about them. A save replaces its
-// file all at once or not at all; a load reads at most the 22 bytes a puzzle has.
+// Saved puzzle files on disk. A save replaces its file all at once or not at all; a load
+// reads at most the 22 bytes a puzzle has.
 
 #include "savefile/PuzzleFileCodec.h"
 
 #include <QString>
+#include <optional>
+#include <string>
 
 namespace kelmory {
 
-// What went wrong, in the system's words; empty when all went well.
-using FileError = QString;
+// Writes the bytes as the whole file; what went wrong, in the system's words, if anything.
+std::optional<std::string> SavePuzzleFile(const QString& path, const PuzzleFileBytes& bytes);
 
-FileError SavePuzzleFile(const QString& path, PuzzleMode mode, const TileGrid& grid);
-
-struct LoadedFile {
-    DecodeOutcome outcome = DecodeOutcome::NotAPuzzleFile;
-    SavedPuzzle puzzle; // when outcome is Puzzle
-    FileError error;    // when the file could not be read: outcome means nothing then
-};
 LoadedFile LoadPuzzleFile(const QString& path);
-
-// Message titles and texts, each naming the file by its full name.
-inline const QString InvalidFileTitle = QStringLiteral("Invalid Puzzle Save File");
-inline const QString CorruptFileTitle = QStringLiteral("Corrupt Puzzle Save File");
-inline const QString CannotSaveTitle = QStringLiteral("Puzzle Not Saved");
-inline const QString CannotLoadTitle = QStringLiteral("Puzzle Not Loaded");
-QString InvalidFileText(const QString& path, const QString& applicationTitle);
-QString CorruptFileText(const QString& path);
-QString CannotSaveText(const QString& path, const FileError& error);
-QString CannotLoadText(const QString& path, const FileError& error);
 
 } // namespace kelmory

@@ -36,7 +36,7 @@ PuzzleFileBytes EncodePuzzle(PuzzleMode mode, const TileGrid& grid) {
     for (std::size_t i = 0; i < 4; ++i) {
         bytes[SignatureOffset + i] = static_cast<std::uint8_t>(PuzzleFileSignature >> (8 * i));
     }
-    const auto rawMode = static_cast<std::uint16_t>(mode);
+    const auto rawMode = static_cast<std::uint16_t>(ModeCode(mode));
     bytes[ModeOffset] = static_cast<std::uint8_t>(rawMode & 0xFF);
     bytes[ModeOffset + 1] = static_cast<std::uint8_t>(rawMode >> 8);
     for (int column = 0; column < BoardSize; ++column) {
@@ -56,11 +56,12 @@ DecodeResult DecodePuzzle(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < PuzzleFileSize) {
         return Outcome(DecodeOutcome::Corrupt);
     }
-    DecodeResult result{DecodeOutcome::Puzzle, {}};
-    result.puzzle.mode = ReadInt16(bytes, ModeOffset);
-    if (result.puzzle.mode != AspsMode && result.puzzle.mode != BoaMode) {
+    const std::optional<PuzzleMode> mode = ModeFromCode(ReadInt16(bytes, ModeOffset));
+    if (!mode) {
         return Outcome(DecodeOutcome::Corrupt);
     }
+    DecodeResult result{DecodeOutcome::Puzzle, {}};
+    result.puzzle.mode = *mode;
     for (int column = 0; column < BoardSize; ++column) {
         for (int row = 0; row < BoardSize; ++row) {
             result.puzzle.grid(column, row) = bytes[GridByte(column, row)];

@@ -14,7 +14,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 
 namespace kelmory {
 
@@ -25,7 +27,7 @@ using PuzzleFileBytes = std::array<std::uint8_t, PuzzleFileSize>;
 
 // A puzzle as read from a file, ready to take over.
 struct SavedPuzzle {
-    PuzzleMode mode = AspsMode;
+    PuzzleMode mode = PuzzleMode::Asps;
     TileGrid grid;
     Cell gap;
 };
@@ -39,6 +41,12 @@ enum class DecodeOutcome {
 struct DecodeResult {
     DecodeOutcome outcome = DecodeOutcome::NotAPuzzleFile;
     SavedPuzzle puzzle; // meaningful only when outcome is Puzzle
+};
+
+// What reading a file chosen to load gave: its bytes decoded, or why it could not be read.
+struct LoadedFile {
+    std::optional<std::string> readError; // in the system's words
+    DecodeResult decoded;                 // when the file could be read
 };
 
 PuzzleFileBytes EncodePuzzle(PuzzleMode mode, const TileGrid& grid);

@@ -9,7 +9,8 @@ KELMORY_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libqt6opengl6-dev lib
 KELMORY_RUN_PACKAGES=(fonts-liberation2 fonts-wine fonts-dejavu-core)
 # What the tests and benchmarks need on top.
 KELMORY_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev
-    desktop-file-utils appstream dpkg-dev shared-mime-info libglib2.0-bin)
+    desktop-file-utils appstream dpkg-dev shared-mime-info libglib2.0-bin
+    weston qt6-wayland imagemagick)
 
 kelmory_ensure_packages() {
     local missing=()

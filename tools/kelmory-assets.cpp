@@ -28,34 +28,19 @@ using namespace kelmory;
 
 constexpr QRgb Background = 0xFF7F7F7F; // what the renderer clears to
 
-struct View final : FrameSource {
-    const TileGrid& Grid() const override { return grid; }
-    PuzzleMode Mode() const override { return mode; }
-    std::int16_t RotateValue() const override { return rotate; }
-    std::int16_t ViewValue() const override { return view; }
-    TileGrid grid;
-    PuzzleMode mode = AspsMode;
-    std::int16_t rotate = 0;
-    std::int16_t view = 0;
-};
-
 // One frame of the puzzle, solved, in `mode`, seen from the given scroll-bar values.
-QImage DrawPuzzle(PuzzleMode mode, std::int16_t rotate, std::int16_t view, std::int16_t code,
-                  float offset) {
-    View source;
+QImage DrawPuzzle(PuzzleMode mode, ViewValues view, MovingPart moving, float offset) {
     SliderHandling model;
     model.ResetPuzzle(mode);
-    source.grid = model.Grid();
-    source.mode = mode;
-    source.rotate = rotate;
-    source.view = view;
     OffscreenTarget target(QSize(480, 360));
-    PuzzleRenderer renderer([] { return std::make_unique<OpenGLDirectX8>(); }, source);
-    if (!renderer.InitDirect3D(&target) || !renderer.BuildVertexBuffer()) {
+    PuzzleRenderer renderer([] { return std::make_unique<OpenGLDirectX8>(); });
+    if (!renderer.Device().InitDirect3D(&target) || !renderer.Device().BuildVertexBuffer()) {
         return {};
     }
-    renderer.RenderPuzzle(code, offset);
-    return GrabFrame(renderer.D3DDevice());
+    if (renderer.RenderPuzzle(Frame{BoardFrame{model.Grid(), mode, moving, offset}, view})) {
+        return {};
+    }
+    return GrabFrame(renderer.Device().D3DDevice());
 }
 
 // The picture with the renderer's grey turned transparent, so that it can be laid on a
@@ -135,8 +120,8 @@ QImage Icon(const QImage& boa, int size) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     Backdrop(painter, icon.rect());
     const int inner = size - size / 8;
-    const QImage puzzle = boa.copy(Opaque(boa)).scaled(inner, inner, Qt::KeepAspectRatio,
-                                                       Qt::SmoothTransformation);
+    const QImage puzzle =
+        boa.copy(Opaque(boa)).scaled(inner, inner, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     painter.drawImage(QPoint((size - puzzle.width()) / 2, (size - puzzle.height()) / 2), puzzle);
     return icon;
 }
@@ -191,20 +176,23 @@ int main(int argc, char** argv) {
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     // Turned so that the empty cell, at the top of column 0, faces away.
-    const QImage asps = DrawPuzzle(AspsMode, 250, 55, BottomLayerMoves, 0.4f);
-    const QImage boa = DrawPuzzle(BoaMode, -200, 55, NothingMoves, 0);
+    const QImage asps = DrawPuzzle(PuzzleMode::Asps, ViewValues{250, 55},
+                                   MovingPart::TurningLayer(Layer::Bottom), 0.4f);
+    const QImage boa = DrawPuzzle(PuzzleMode::Boa, ViewValues{-200, 55}, MovingPart::Nothing(), 0);
     if (asps.isNull() || boa.isNull()) {
         std::cerr << "kelmory-assets: no OpenGL 3.3 device could be made\n";
         return 1;
     }
     const QImage aspsCut = CutOut(asps);
     const QImage boaCut = CutOut(boa);
-    bool written = WriteBitmap(Splash(aspsCut, boaCut), dir.filePath(QStringLiteral("splash.bmp"))) &&
-                   WriteBitmap(Icon(boaCut, 32), dir.filePath(QStringLiteral("icon.bmp"))) &&
-                   dir.mkpath(QStringLiteral("icons"));
+    bool written =
+        WriteBitmap(Splash(aspsCut, boaCut), dir.filePath(QStringLiteral("splash.bmp"))) &&
+        WriteBitmap(Icon(boaCut, 32), dir.filePath(QStringLiteral("icon.bmp"))) &&
+        dir.mkpath(QStringLiteral("icons"));
     for (int size : {32, 64, 128, 256}) {
-        written = written && Icon(boaCut, size).save(
-                                 dir.filePath(QStringLiteral("icons/kelmory-%1.png").arg(size)), "PNG");
+        written = written &&
+                  Icon(boaCut, size)
+                      .save(dir.filePath(QStringLiteral("icons/kelmory-%1.png").arg(size)), "PNG");
     }
     if (!written) {
         std::cerr << "kelmory-assets: cannot write into " << argv[1] << '\n';

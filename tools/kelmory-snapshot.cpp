@@ -6,11 +6,12 @@
 //   --mode 0|1        Asps (default) or Boa
 //   --grid solved     or 16 comma-separated codes, column by column, rows 0-3 in each
 //   --hsb N --vsb N   the view scroll bars (default 0)
-//   --code N --offset X  the moving part and its offset (default -1, 0)
+//   --code N --offset X  the moving part and its offset (default -1, 0): -1 nothing,
+//                     4 * column + row one tile, 16 the top layer, 32 the bottom layer
 //   --size WxH        default 480x360
 //   --out FILE        the PNG to write (required)
 
-#include "model/SliderHandling.h"
+#include "model/BoardFrame.h"
 #include "render/PuzzleRenderer.h"
 #include "render/opengl/OffscreenTarget.h"
 #include "render/opengl/OpenGLDirect3D.h"
@@ -26,24 +27,32 @@ namespace {
 using namespace kelmory;
 
 struct Options {
-    PuzzleMode mode = AspsMode;
+    PuzzleMode mode = PuzzleMode::Asps;
     std::optional<TileGrid> grid; // none: the mode's solved layout
-    std::int16_t hsb = 0;
-    std::int16_t vsb = 0;
-    std::int16_t code = NothingMoves;
+    ViewValues view;
+    MovingPart moving;
     float offset = 0;
     QSize size{480, 360};
     QString out;
 };
 
-struct Snapshot final : FrameSource {
-    const TileGrid& Grid() const override { return grid; }
-    PuzzleMode Mode() const override { return options.mode; }
-    std::int16_t RotateValue() const override { return options.hsb; }
-    std::int16_t ViewValue() const override { return options.vsb; }
-    Options options;
-    TileGrid grid;
-};
+// The moving part a number names: -1 nothing, 4 * column + row a tile, 16 the top layer,
+// 32 the bottom layer.
+std::optional<MovingPart> MovingPartFromCode(int code) {
+    if (code == -1) {
+        return MovingPart::Nothing();
+    }
+    if (code >= 0 && code < 16) {
+        return MovingPart::Tile(Cell{std::int16_t(code / 4), std::int16_t(code % 4)});
+    }
+    if (code == 16) {
+        return MovingPart::TurningLayer(Layer::Top);
+    }
+    if (code == 32) {
+        return MovingPart::TurningLayer(Layer::Bottom);
+    }
+    return std::nullopt;
+}
 
 std::optional<TileGrid> ParseGrid(const QString& text) {
     const QStringList codes = text.split(',');
@@ -72,21 +81,24 @@ std::optional<QString> Parse(const QStringList& args, Options& options) {
         const QString& value = args[i + 1];
         bool ok = true;
         if (name == "--mode") {
-            options.mode = static_cast<PuzzleMode>(value.toShort(&ok));
-            ok = ok && (options.mode == AspsMode || options.mode == BoaMode);
+            const std::optional<PuzzleMode> mode = ModeFromCode(value.toShort(&ok));
+            ok = ok && mode.has_value();
+            options.mode = mode.value_or(PuzzleMode::Asps);
         } else if (name == "--grid") {
             if (value != "solved") {
                 options.grid = ParseGrid(value);
                 ok = options.grid.has_value();
             }
         } else if (name == "--hsb") {
-            options.hsb = value.toShort(&ok);
-            ok = ok && options.hsb >= -314 && options.hsb <= 314;
+            options.view.rotate = value.toShort(&ok);
+            ok = ok && options.view.rotate >= -314 && options.view.rotate <= 314;
         } else if (name == "--vsb") {
-            options.vsb = value.toShort(&ok);
-            ok = ok && options.vsb >= -105 && options.vsb <= 105;
+            options.view.view = value.toShort(&ok);
+            ok = ok && options.view.view >= -105 && options.view.view <= 105;
         } else if (name == "--code") {
-            options.code = value.toShort(&ok);
+            const std::optional<MovingPart> moving = MovingPartFromCode(value.toInt(&ok));
+            ok = ok && moving.has_value();
+            options.moving = moving.value_or(MovingPart::Nothing());
         } else if (name == "--offset") {
             options.offset = value.toFloat(&ok);
         } else if (name == "--size") {
@@ -117,36 +129,33 @@ std::optional<QString> Parse(const QStringList& args, Options& options) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    Snapshot snapshot;
-    if (const auto error = Parse(app.arguments(), snapshot.options)) {
+    Options options;
+    if (const auto error = Parse(app.arguments(), options)) {
         std::cerr << "kelmory-snapshot: " << error->toStdString() << '\n'
                   << "usage: kelmory-snapshot [--mode 0|1] [--grid solved|c,c,...] [--hsb N] "
                      "[--vsb N] [--code N] [--offset X] [--size WxH] --out FILE\n";
         return 2;
     }
-    const Options& options = snapshot.options;
+    Frame frame{BoardFrame{{}, options.mode, options.moving, options.offset}, options.view};
     if (options.grid) {
-        snapshot.grid = *options.grid;
+        frame.board.grid = *options.grid;
     } else {
         SliderHandling model;
         model.ResetPuzzle(options.mode);
-        snapshot.grid = model.Grid();
+        frame.board.grid = model.Grid();
     }
 
     OffscreenTarget target(options.size);
-    PuzzleRenderer renderer([] { return std::make_unique<OpenGLDirectX8>(); }, snapshot);
-    std::string failure;
-    renderer.SetFailureHandler([&](const std::string& text) { failure = text; });
-    if (!renderer.InitDirect3D(&target) || !renderer.BuildVertexBuffer()) {
+    PuzzleRenderer renderer([] { return std::make_unique<OpenGLDirectX8>(); });
+    if (!renderer.Device().InitDirect3D(&target) || !renderer.Device().BuildVertexBuffer()) {
         std::cerr << "kelmory-snapshot: no OpenGL 3.3 device could be made\n";
         return 1;
     }
-    renderer.RenderPuzzle(options.code, options.offset);
-    if (!failure.empty()) {
-        std::cerr << "kelmory-snapshot: " << failure << '\n';
+    if (const std::optional<std::string> failure = renderer.RenderPuzzle(frame)) {
+        std::cerr << "kelmory-snapshot: " << *failure << '\n';
         return 1;
     }
-    if (!GrabFrame(renderer.D3DDevice()).save(options.out, "PNG")) {
+    if (!GrabFrame(renderer.Device().D3DDevice()).save(options.out, "PNG")) {
         std::cerr << "kelmory-snapshot: cannot write " << options.out.toStdString() << '\n';
         return 1;
     }

@@ -55,9 +55,6 @@ struct GLState {
 
     bool MakeCurrent() {
         QSurface* surface = target.Surface();
-        if (QOpenGLContext::currentContext() == context.get() && context->surface() == surface) {
-            return true;
-        }
         return context->makeCurrent(surface);
     }
 
@@ -152,6 +149,7 @@ private:
     int lighting_ = -1;
     GLuint vertexArray_ = 0;
     std::unique_ptr<QOpenGLFramebufferObject> framebuffer_; // off screen only
+    QSize boundSize_; // the picture's size when the context was last bound to it
 
     D3DMatrix world_ = MatrixIdentity();
     D3DMatrix view_ = MatrixIdentity();
@@ -291,15 +289,21 @@ D3DResult OpenGLDevice::CreateVertexBuffer(std::uint32_t length, std::uint32_t, 
 // Makes the context current and points it at the picture: the window's own framebuffer,
 // or ours off screen, over its whole size.
 bool OpenGLDevice::PrepareTarget() {
+    // A driver may go on drawing at a window's old size (Mesa does, for the first frame
+    // after a resize) until its context is bound to the window afresh.
+    const QSize size = state_->target.PixelSize();
+    if (size != boundSize_ && QOpenGLContext::currentContext() == state_->context.get()) {
+        state_->context->doneCurrent();
+    }
     if (!state_->MakeCurrent()) {
         return false;
     }
+    boundSize_ = size;
     if (framebuffer_) {
         framebuffer_->bind();
     } else {
         gl_.glBindFramebuffer(GL_FRAMEBUFFER, state_->context->defaultFramebufferObject());
     }
-    const QSize size = state_->target.PixelSize();
     gl_.glViewport(0, 0, size.width(), size.height());
     return true;
 }

@@ -3,11 +3,15 @@
 
 #include "PuzzleWindow.h"
 
+#include <QScreen>
+
 namespace kelmory {
 
 PuzzleWindow::PuzzleWindow(QWindow* parent) : QWindow(parent) {
     setSurfaceType(QSurface::OpenGLSurface);
     setFormat(GLFormat());
+    // A new screen may have another pixel density: the picture must be drawn at its size.
+    connect(this, &QWindow::screenChanged, this, &PuzzleWindow::repaintNeeded);
 }
 
 QSurface* PuzzleWindow::Surface() {
@@ -21,14 +25,15 @@ QSize PuzzleWindow::PixelSize() const {
 
 void PuzzleWindow::exposeEvent(QExposeEvent*) {
     if (isExposed()) {
-        emit paintRequested();
+        emit repaintNeeded();
     }
 }
 
+// Some window systems give the window its real size only after it is shown, and the buffer
+// of the first frame may have had the old one (Wayland's first is 100 x 30): every new size
+// needs a frame of its own, whether or not the window is exposed just now.
 void PuzzleWindow::resizeEvent(QResizeEvent*) {
-    if (isExposed()) {
-        emit paintRequested();
-    }
+    emit repaintNeeded();
 }
 
 } // namespace kelmory

@@ -4,7 +4,8 @@
 #pragma once
 
 // The 3D view on screen: a native window that the OpenGL device draws into and presents.
-// It asks for a frame whenever the platform shows it or changes its size.
+// It says when it needs painting afresh: shown, uncovered, resized, or moved to a screen of
+// another pixel density.
 
 #include "render/opengl/GLTarget.h"
 
@@ -23,8 +24,8 @@ public:
     bool CanPresent() const override { return isExposed(); }
 
 signals:
-    // The window needs a fresh frame: it was exposed or resized.
-    void paintRequested();
+    // What was drawn is lost or the wrong size: the window needs a fresh frame.
+    void repaintNeeded();
 
 protected:
     void exposeEvent(QExposeEvent* event) override;

@@ -11,12 +11,12 @@
 
 namespace kelmory {
 
-std::size_t CallLog::Count(const std::string& name) const {
+std::size_t CallLog::Count(std::string_view name) const {
     return static_cast<std::size_t>(std::count_if(
         calls.begin(), calls.end(), [&](const RecordedCall& call) { return call.name == name; }));
 }
 
-std::vector<RecordedCall> CallLog::Named(const std::string& name) const {
+std::vector<RecordedCall> CallLog::Named(std::string_view name) const {
     std::vector<RecordedCall> named;
     std::copy_if(calls.begin(), calls.end(), std::back_inserter(named),
                  [&](const RecordedCall& call) { return call.name == name; });
@@ -34,7 +34,7 @@ public:
                      const D3DMatrix& matrix = {}) {
         RecordedCall call{name, {}, matrix, world};
         std::copy_n(args.begin(), std::min(args.size(), call.args.size()), call.args.begin());
-        log_->calls.push_back(std::move(call));
+        log_->calls.push_back(call);
         const auto failure = log_->failures.find(std::string_view(name));
         return failure == log_->failures.end() ? D3DResult::Ok : failure->second;
     }

@@ -14,12 +14,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelmory {
 
 struct RecordedCall {
-    std::string name;             // the operation, as "DrawPrimitive"
+    std::string_view name;        // the operation, as "DrawPrimitive"; names are literals,
+                                  // so that recording a call allocates nothing for its name
     std::array<double, 6> args{}; // its numeric arguments in order; unused ones are 0
     D3DMatrix matrix;             // the matrix passed to SetTransform or MultiplyTransform
     D3DMatrix world;              // the device's world transform after the call
@@ -33,8 +35,8 @@ struct CallLog {
     // The root object makes no Direct3D object at all.
     bool noDirect3D = false;
 
-    std::size_t Count(const std::string& name) const;
-    std::vector<RecordedCall> Named(const std::string& name) const;
+    std::size_t Count(std::string_view name) const;
+    std::vector<RecordedCall> Named(std::string_view name) const;
 };
 
 class RecordingDirectX8 final : public DirectX8 {

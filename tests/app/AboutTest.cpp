@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Copyright 2026 The Kelmory developers
 
-#include "SliderFixture.h"
-#include "about/frmAbout.h"
+#include "WindowFixture.h"
+#include "about/AboutBox.h"
 
 #include <QAction>
 #include <QLabel>
@@ -28,7 +28,7 @@ struct FakeSysInfo {
                              [](const std::string&) { return false; }};
 };
 
-class About : public SliderTest {
+class About : public WindowTest {
 protected:
     // Runs `check` on the About box once it is open, then closes it with Esc.
     void WhenOpen(std::function<void(QDialog&)> check) {
@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(About, ShowsTitleVersionCreditsAndWarning) {
-    frmAbout about(nullptr, dialogs, sysInfo.platform);
+    AboutBox about(nullptr, dialogs, sysInfo.platform);
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About Kelmory"));
     const auto text = [&](const char* name) {
         return about.findChild<QLabel*>(QString::fromLatin1(name))->text();
@@ -51,7 +51,7 @@ TEST_F(About, ShowsTitleVersionCreditsAndWarning) {
     EXPECT_EQ(text("lblTitle"), QStringLiteral("Kelmory"));
     EXPECT_EQ(text("lblVersion"), QStringLiteral("Version 1.0.0"));
     EXPECT_TRUE(text("lblDescription").contains(QStringLiteral("Morvane 3D Puzzles")));
-    EXPECT_TRUE(frmAbout::CreditText().contains(QStringLiteral("\r\n")));
+    EXPECT_TRUE(AboutBox::CreditText().contains(QStringLiteral("\r\n")));
     EXPECT_EQ(text("lblDisclaimer"),
               QStringLiteral("Warning:  The puzzles we have created are challenging beyond "
                              "belief!  Play at your sanity's risk!"));
@@ -69,7 +69,7 @@ TEST_F(About, ShowsTitleVersionCreditsAndWarning) {
 }
 
 TEST_F(About, SystemInfoWithoutAToolSaysSoAndStaysOpen) {
-    frmAbout about(nullptr, dialogs, sysInfo.platform);
+    AboutBox about(nullptr, dialogs, sysInfo.platform);
     about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->click();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Kelmory"));
@@ -78,24 +78,24 @@ TEST_F(About, SystemInfoWithoutAToolSaysSoAndStaysOpen) {
 }
 
 TEST_F(About, OpensFromTheHelpMenuEvenDuringTheSplash) {
-    Make(200);
+    Make();
+    ASSERT_TRUE(window->Start());
+    ASSERT_EQ(window->game().Phase(), GamePhase::Splash);
     bool seen = false;
-    QTimer::singleShot(20, window.get(), [&] {
-        EXPECT_TRUE(window->SplashShowing());
-        WhenOpen([&](QDialog& about) {
-            seen = true;
-            EXPECT_EQ(about.parentWidget(), window.get());
-            EXPECT_TRUE(about.isModal());
-        });
-        Action("mnuAbout")->trigger();
+    WhenOpen([&](QDialog& about) {
+        seen = true;
+        EXPECT_EQ(about.parentWidget(), window.get());
+        EXPECT_TRUE(about.isModal());
+        now += Splash; // the splash may end behind the box
     });
-    ASSERT_TRUE(window->Load());
+    Trigger("mnuAbout");
     EXPECT_TRUE(seen);
-    EXPECT_FALSE(window->SplashShowing());
+    Settle();
+    EXPECT_EQ(window->game().Phase(), GamePhase::Ready);
 }
 
 TEST_F(About, EnterClosesTheBox) {
-    frmAbout about(nullptr, dialogs, sysInfo.platform);
+    AboutBox about(nullptr, dialogs, sysInfo.platform);
     QTimer::singleShot(0, [&] { QTest::keyClick(&about, Qt::Key_Return); });
     EXPECT_EQ(about.exec(), QDialog::Accepted);
 }

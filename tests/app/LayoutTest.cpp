@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Copyright 2026 The Kelmory developers
 
-#include "SliderFixture.h"
+#include "WindowFixture.h"
 
 #include <QAction>
 #include <QFontInfo>
@@ -13,7 +13,7 @@
 namespace kelmory::testing {
 namespace {
 
-using LayoutTest = SliderTest;
+using LayoutTest = WindowTest;
 
 TEST_F(LayoutTest, EveryControlStandsWhereTheDesignPutsIt) {
     Make();
@@ -80,25 +80,26 @@ TEST_F(LayoutTest, ScrollBarsRunBackwardsWithTheirSteps) {
     Make();
     struct Case {
         const char* name;
-        std::int16_t (frmSlider::*value)() const;
+        std::int16_t ViewValues::*value;
         int largest, smallChange, largeChange;
     };
-    const Case cases[] = {{"hsbRotate", &frmSlider::RotateValue, 314, 5, 20},
-                          {"vsbView", &frmSlider::ViewValue, 105, 4, 10}};
+    const Case cases[] = {{"hsbRotate", &ViewValues::rotate, 314, 5, 20},
+                          {"vsbView", &ViewValues::view, 105, 4, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto* bar = Find<QScrollBar>(c.name);
-        EXPECT_EQ((window.get()->*c.value)(), 0);
+        const auto value = [&] { return window->View().*c.value; };
+        EXPECT_EQ(value(), 0);
         // The left or top end holds the largest value; its arrow moves towards it.
         bar->setValue(bar->minimum());
-        EXPECT_EQ((window.get()->*c.value)(), c.largest);
+        EXPECT_EQ(value(), c.largest);
         bar->setValue(bar->maximum());
-        EXPECT_EQ((window.get()->*c.value)(), -c.largest);
+        EXPECT_EQ(value(), -c.largest);
         bar->setValue(0);
         bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
-        EXPECT_EQ((window.get()->*c.value)(), c.smallChange);
+        EXPECT_EQ(value(), c.smallChange);
         bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-        EXPECT_EQ((window.get()->*c.value)(), c.smallChange - c.largeChange);
+        EXPECT_EQ(value(), c.smallChange - c.largeChange);
     }
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Copyright 2026 The Kelmory developers
 
-#include "SliderFixture.h"
+#include "WindowFixture.h"
 #include "savefile/PuzzleFileCodec.h"
 #include "tests/model/BoardHelpers.h"
 
@@ -14,7 +14,7 @@
 namespace kelmory::testing {
 namespace {
 
-class SaveLoad : public SliderTest {
+class SaveLoad : public WindowTest {
 protected:
     QString Path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
 
@@ -33,49 +33,49 @@ protected:
 
     void SaveAs(const QString& path) {
         dialogs.saveAs.push_back(path);
-        Action("mnuSave")->trigger();
+        Trigger("mnuSave");
     }
     void LoadFrom(const QString& path) {
         dialogs.openFrom.push_back(path);
-        Action("mnuLoad")->trigger();
+        Trigger("mnuLoad");
     }
 
     QTemporaryDir folder;
 };
 
 TEST_F(SaveLoad, ALoadedFileGivesBackTheSavedPuzzle) {
-    Start();
+    StartReady();
     Click("cmdTop_1");
-    const TileGrid saved = window->Puzzle().Grid();
-    const Cell gap = window->Puzzle().Gap();
+    const TileGrid saved = window->game().Board().Grid();
+    const Cell gap = window->game().Board().Gap();
     SaveAs(Path("game.mvn"));
-    EXPECT_TRUE(window->PuzzleSaved());
-    EXPECT_EQ(window->LastMove(), 16) << "saving leaves the undo record alone";
+    EXPECT_TRUE(window->game().PuzzleSaved());
+    EXPECT_EQ(window->game().UndoMove(), Move::TopLeft) << "saving leaves the undo record alone";
     EXPECT_TRUE(Find("cmdUndo")->isEnabled());
     EXPECT_EQ(Contents(Path("game.mvn")).size(), 22);
 
-    Action("mnuNew")->trigger(); // just saved: no question
+    Trigger("mnuNew"); // just saved: no question
     EXPECT_EQ(dialogs.shown.size(), 0u);
-    EXPECT_FALSE(window->PuzzleSaved());
+    EXPECT_FALSE(window->game().PuzzleSaved());
     window->frames.clear();
     LoadFrom(Path("game.mvn"));
-    EXPECT_EQ(window->Puzzle().Grid(), saved);
-    EXPECT_EQ(window->Puzzle().Gap(), gap);
-    EXPECT_EQ(window->Mode(), AspsMode);
-    EXPECT_EQ(window->LastMove(), -1);
+    EXPECT_EQ(window->game().Board().Grid(), saved);
+    EXPECT_EQ(window->game().Board().Gap(), gap);
+    EXPECT_EQ(window->game().Mode(), PuzzleMode::Asps);
+    EXPECT_EQ(window->game().UndoMove(), std::nullopt);
     EXPECT_FALSE(Find("cmdUndo")->isEnabled());
-    EXPECT_TRUE(window->PuzzleSaved());
-    EXPECT_EQ(window->frames, (std::vector<Frame>{{-1, 0.0f}}));
+    EXPECT_TRUE(window->game().PuzzleSaved());
+    EXPECT_EQ(window->Steps(), std::vector<AnimationStep>{AtRest});
     EXPECT_EQ(Find("cmdSlide_0")->isEnabled(), gap.row != 3);
     EXPECT_EQ(Find("cmdSlide_1")->isEnabled(), gap.row != 0);
     EXPECT_TRUE(dialogs.shown.empty()) << "a load replaces the puzzle without asking";
 }
 
 TEST_F(SaveLoad, NothingNeedsAskingRightAfterASaveOrALoad) {
-    Start();
+    StartReady();
     SaveAs(Path("a.mvn"));
-    Action("mnoMode_1")->trigger(); // no question: the puzzle was just saved
-    EXPECT_EQ(window->Mode(), BoaMode);
+    Trigger("mnoMode_1"); // no question: the puzzle was just saved
+    EXPECT_EQ(window->game().Mode(), PuzzleMode::Boa);
     Write(Path("b.mvn"), BoaSolvedFile());
     LoadFrom(Path("b.mvn"));
     EXPECT_TRUE(window->close());
@@ -84,21 +84,21 @@ TEST_F(SaveLoad, NothingNeedsAskingRightAfterASaveOrALoad) {
 }
 
 TEST_F(SaveLoad, ABoaFileSwitchesTheModeWithoutTheQuestion) {
-    Start();
+    StartReady();
     Write(Path("boa.mvn"), BoaSolvedFile());
     LoadFrom(Path("boa.mvn"));
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(window->Mode(), BoaMode);
+    EXPECT_EQ(window->game().Mode(), PuzzleMode::Boa);
     EXPECT_FALSE(Action("mnoMode_0")->isChecked());
     EXPECT_TRUE(Action("mnoMode_1")->isChecked());
-    EXPECT_EQ(window->Puzzle().Grid(), FromRows(BoaSolvedRows));
-    EXPECT_EQ(window->Puzzle().Gap(), (Cell{0, 0}));
+    EXPECT_EQ(window->game().Board().Grid(), FromRows(BoaSolvedRows));
+    EXPECT_EQ(window->game().Board().Gap(), (Cell{0, 0}));
     EXPECT_FALSE(Find("cmdSlide_1")->isEnabled());
     EXPECT_TRUE(Find("cmdSlide_0")->isEnabled());
 }
 
 TEST_F(SaveLoad, SavingOverALongerFileLeavesExactly22Bytes) {
-    Start();
+    StartReady();
     Write(Path("long.mvn"), QByteArray(500, 'x'));
     SaveAs(Path("long.mvn"));
     const QByteArray bytes = Contents(Path("long.mvn"));
@@ -107,12 +107,12 @@ TEST_F(SaveLoad, SavingOverALongerFileLeavesExactly22Bytes) {
 }
 
 TEST_F(SaveLoad, CancellingEitherDialogChangesNothing) {
-    Start();
-    const TileGrid before = window->Puzzle().Grid();
+    StartReady();
+    const TileGrid before = window->game().Board().Grid();
     SaveAs(QString());
     LoadFrom(QString());
-    EXPECT_FALSE(window->PuzzleSaved());
-    EXPECT_EQ(window->Puzzle().Grid(), before);
+    EXPECT_FALSE(window->game().PuzzleSaved());
+    EXPECT_EQ(window->game().Board().Grid(), before);
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
     EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -136,9 +136,9 @@ TEST_F(SaveLoad, FilesThatAreNotWholePuzzlesAreToldAndChangeNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Start();
+        StartReady();
         Click("cmdTop_0");
-        const TileGrid before = window->Puzzle().Grid();
+        const TileGrid before = window->game().Board().Grid();
         const QString path = Path("bad.mvn");
         Write(path, c.bytes);
         dialogs.shown.clear();
@@ -151,39 +151,39 @@ TEST_F(SaveLoad, FilesThatAreNotWholePuzzlesAreToldAndChangeNothing) {
                          "This may be a valid save file for another Morvane 3D Puzzle, however."
                 : path + " may be corrupt.";
         EXPECT_EQ(dialogs.shown[0].text, expected);
-        EXPECT_EQ(window->Puzzle().Grid(), before);
-        EXPECT_EQ(window->Mode(), AspsMode);
+        EXPECT_EQ(window->game().Board().Grid(), before);
+        EXPECT_EQ(window->game().Mode(), PuzzleMode::Asps);
         EXPECT_TRUE(Action("mnoMode_0")->isChecked());
         EXPECT_FALSE(Action("mnoMode_1")->isChecked());
-        EXPECT_EQ(window->LastMove(), 17);
-        EXPECT_FALSE(window->PuzzleSaved());
+        EXPECT_EQ(window->game().UndoMove(), Move::TopRight);
+        EXPECT_FALSE(window->game().PuzzleSaved());
         EXPECT_EQ(Contents(path), c.bytes) << "a load never changes its file";
     }
 }
 
 TEST_F(SaveLoad, AFileThatCannotBeReadIsToldAndChangesNothing) {
-    Start();
-    const TileGrid before = window->Puzzle().Grid();
+    StartReady();
+    const TileGrid before = window->game().Board().Grid();
     for (const QString& path : {Path("missing.mvn"), folder.path()}) {
         dialogs.shown.clear();
         LoadFrom(path);
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_TRUE(dialogs.shown[0].text.startsWith(path + " could not be read:\r\n"))
             << dialogs.shown[0].text.toStdString();
-        EXPECT_EQ(window->Puzzle().Grid(), before);
-        EXPECT_FALSE(window->PuzzleSaved());
+        EXPECT_EQ(window->game().Board().Grid(), before);
+        EXPECT_FALSE(window->game().PuzzleSaved());
     }
 }
 
 TEST_F(SaveLoad, AFailedSaveIsToldKeepsThePuzzleUnsavedAndTheOldFileIntact) {
-    Start();
+    StartReady();
     // A folder where nothing can be written, even by root: below a plain file.
     Write(Path("plain"), "x");
     const QString nowhere = Path("plain") + "/game.mvn";
     SaveAs(nowhere);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_TRUE(dialogs.shown[0].text.startsWith(nowhere + " could not be saved:\r\n"));
-    EXPECT_FALSE(window->PuzzleSaved());
+    EXPECT_FALSE(window->game().PuzzleSaved());
 
     // An old file in a folder that cannot be written: it stays as it was.
     QString old = "/proc/version";
@@ -197,7 +197,7 @@ TEST_F(SaveLoad, AFailedSaveIsToldKeepsThePuzzleUnsavedAndTheOldFileIntact) {
     dialogs.shown.clear();
     SaveAs(old);
     EXPECT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_FALSE(window->PuzzleSaved());
+    EXPECT_FALSE(window->game().PuzzleSaved());
     EXPECT_EQ(Contents(old), before);
     QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

@@ -82,37 +82,21 @@ TEST(IsSolved, JudgesEachBoardInBothModes) {
         SCOPED_TRACE(c.name);
         SliderHandling model;
         ASSERT_TRUE(model.SetBoard(FromRows(c.rows)));
-        EXPECT_EQ(model.IsSolved(AspsMode), c.asps);
-        EXPECT_EQ(model.IsSolved(BoaMode), c.boa);
-    }
-}
-
-TEST(IsSolved, AModeOtherThanAspsOrBoaIsNeverSolved) {
-    for (const SolvedCase& c : solvedCases) {
-        SCOPED_TRACE(c.name);
-        SliderHandling model;
-        ASSERT_TRUE(model.SetBoard(FromRows(c.rows)));
-        for (PuzzleMode mode : {PuzzleMode{2}, PuzzleMode{-1}, PuzzleMode{256}}) {
-            EXPECT_FALSE(model.IsSolved(mode));
-        }
+        EXPECT_EQ(model.IsSolved(PuzzleMode::Asps), c.asps);
+        EXPECT_EQ(model.IsSolved(PuzzleMode::Boa), c.boa);
     }
 }
 
 TEST(IsSolved, NoSingleMoveFromTheSolvedLayoutIsSolved) {
-    using Move = void (*)(SliderHandling&);
-    const Move moves[] = {
-        [](SliderHandling& m) { m.SlideTile(SlideUp); },
-        [](SliderHandling& m) { m.RotateLayer(true, TurnLeft); },
-        [](SliderHandling& m) { m.RotateLayer(true, TurnRight); },
-        [](SliderHandling& m) { m.RotateLayer(false, TurnLeft); },
-        [](SliderHandling& m) { m.RotateLayer(false, TurnRight); },
-    };
-    for (PuzzleMode mode : {AspsMode, BoaMode}) {
-        for (Move move : moves) {
+    for (PuzzleMode mode : {PuzzleMode::Asps, PuzzleMode::Boa}) {
+        for (Move move : AllMoves) {
             SliderHandling model;
             model.ResetPuzzle(mode);
-            move(model);
-            EXPECT_FALSE(model.IsSolved(mode)) << "mode " << mode;
+            if (!model.CanMake(move)) {
+                continue;
+            }
+            model.MakeMove(move);
+            EXPECT_FALSE(model.IsSolved(mode)) << MoveName(move) << " in mode " << ModeCode(mode);
         }
     }
 }

@@ -14,9 +14,9 @@ using testing::Rows;
 
 TEST(SlideTile, ThreeSlidesUpLiftTheColumnAndPutTheEmptyCellAtTheBottom) {
     SliderHandling model;
-    model.ResetPuzzle(BoaMode);
+    model.ResetPuzzle(PuzzleMode::Boa);
     for (int i = 0; i < 3; ++i) {
-        model.SlideTile(SlideUp);
+        model.SlideTile(SlideDirection::Up);
     }
     EXPECT_EQ(model.Grid(),
               FromRows({{{1, 4, 8, 12}, {2, 5, 9, 13}, {3, 6, 10, 14}, {0, 7, 11, 15}}}));
@@ -25,10 +25,10 @@ TEST(SlideTile, ThreeSlidesUpLiftTheColumnAndPutTheEmptyCellAtTheBottom) {
 
 TEST(SlideTile, DownBringsTheTileAboveIntoTheEmptyCell) {
     SliderHandling model;
-    model.ResetPuzzle(BoaMode);
-    model.SlideTile(SlideUp);
-    model.SlideTile(SlideUp);
-    model.SlideTile(SlideDown);
+    model.ResetPuzzle(PuzzleMode::Boa);
+    model.SlideTile(SlideDirection::Up);
+    model.SlideTile(SlideDirection::Up);
+    model.SlideTile(SlideDirection::Down);
     EXPECT_EQ(model.Grid(),
               FromRows({{{1, 4, 8, 12}, {0, 5, 9, 13}, {2, 6, 10, 14}, {3, 7, 11, 15}}}));
     EXPECT_EQ(model.Gap(), (Cell{0, 1}));
@@ -40,13 +40,13 @@ TEST(SlideTile, ASlideFromOutsideTheBoardChangesNothing) {
         int slidesUpFirst; // puts the empty cell in row 0 or row 3
         SlideDirection direction;
     };
-    for (const Case& c : {Case{"down from the top row", 0, SlideDown},
-                          Case{"up from the bottom row", 3, SlideUp}}) {
+    for (const Case& c : {Case{"down from the top row", 0, SlideDirection::Down},
+                          Case{"up from the bottom row", 3, SlideDirection::Up}}) {
         SCOPED_TRACE(c.name);
         SliderHandling model;
-        model.ResetPuzzle(BoaMode);
+        model.ResetPuzzle(PuzzleMode::Boa);
         for (int i = 0; i < c.slidesUpFirst; ++i) {
-            model.SlideTile(SlideUp);
+            model.SlideTile(SlideDirection::Up);
         }
         const TileGrid grid = model.Grid();
         const Cell gap = model.Gap();
@@ -56,27 +56,76 @@ TEST(SlideTile, ASlideFromOutsideTheBoardChangesNothing) {
     }
 }
 
+TEST(SlideTile, IsOfferedOnlyWhileThereIsATileToSlide) {
+    struct Case {
+        int gapRow;
+        bool up, down;
+    };
+    for (const Case& c :
+         {Case{0, true, false}, Case{1, true, true}, Case{2, true, true}, Case{3, false, true}}) {
+        SCOPED_TRACE(c.gapRow);
+        SliderHandling model;
+        model.ResetPuzzle(PuzzleMode::Boa);
+        for (int i = 0; i < c.gapRow; ++i) {
+            model.SlideTile(SlideDirection::Up);
+        }
+        EXPECT_EQ(model.CanSlide(SlideDirection::Up), c.up);
+        EXPECT_EQ(model.CanMake(Move::Up), c.up);
+        EXPECT_EQ(model.CanSlide(SlideDirection::Down), c.down);
+        EXPECT_EQ(model.CanMake(Move::Down), c.down);
+        for (Move turn : {Move::TopLeft, Move::TopRight, Move::BottomLeft, Move::BottomRight}) {
+            EXPECT_TRUE(model.CanMake(turn));
+        }
+    }
+}
+
+TEST(Move, EachButtonsMoveAndItsInverse) {
+    struct Case {
+        Move move;
+        Move inverse;
+        const char* name;
+    };
+    const Case cases[] = {
+        {Move::TopLeft, Move::TopRight, "TopL"},
+        {Move::TopRight, Move::TopLeft, "TopR"},
+        {Move::BottomLeft, Move::BottomRight, "BottomL"},
+        {Move::BottomRight, Move::BottomLeft, "BottomR"},
+        {Move::Up, Move::Down, "Up"},
+        {Move::Down, Move::Up, "Down"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Inverse(c.move), c.inverse);
+        EXPECT_EQ(MoveName(c.move), c.name);
+        if (IsSlide(c.move)) {
+            EXPECT_EQ(SlideMove(SlideOf(c.move)), c.move);
+        } else {
+            EXPECT_EQ(TurnMove(LayerOf(c.move), TurnOf(c.move)), c.move);
+        }
+    }
+}
+
 TEST(RotateLayer, TurnsOneRowAndCarriesTheEmptyCellAlong) {
     struct Case {
         const char* name;
-        bool topLayer;
+        Layer layer;
         TurnDirection direction;
         std::array<int, 4> turnedRow;
         Cell gap;
     };
     const Case cases[] = {
-        {"top L", true, TurnLeft, {4, 8, 12, 0}, {3, 0}},
-        {"top R", true, TurnRight, {12, 0, 4, 8}, {1, 0}},
-        {"bottom L", false, TurnLeft, {7, 11, 15, 3}, {0, 0}},
-        {"bottom R", false, TurnRight, {15, 3, 7, 11}, {0, 0}},
+        {"top L", Layer::Top, TurnDirection::Left, {4, 8, 12, 0}, {3, 0}},
+        {"top R", Layer::Top, TurnDirection::Right, {12, 0, 4, 8}, {1, 0}},
+        {"bottom L", Layer::Bottom, TurnDirection::Left, {7, 11, 15, 3}, {0, 0}},
+        {"bottom R", Layer::Bottom, TurnDirection::Right, {15, 3, 7, 11}, {0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SliderHandling model;
-        model.ResetPuzzle(BoaMode);
-        model.RotateLayer(c.topLayer, c.direction);
+        model.ResetPuzzle(PuzzleMode::Boa);
+        model.RotateLayer(c.layer, c.direction);
         Rows expected = BoaSolvedRows;
-        expected[c.topLayer ? 0 : 3] = c.turnedRow;
+        expected[c.layer == Layer::Top ? 0 : 3] = c.turnedRow;
         EXPECT_EQ(model.Grid(), FromRows(expected));
         EXPECT_EQ(model.Gap(), c.gap);
     }
@@ -87,58 +136,38 @@ class RandomBoards : public ::testing::TestWithParam<std::uint64_t> {
 protected:
     void SetUp() override {
         random_.Seed(GetParam());
-        model_.ResetPuzzle(BoaMode);
+        model_.ResetPuzzle(PuzzleMode::Boa);
         model_.ScramblePuzzle();
     }
     StandardRandom random_;
     SliderHandling model_{random_};
 };
 
-TEST_P(RandomBoards, EveryMoveIsUndoneByItsOpposite) {
-    struct Move {
-        void (*make)(SliderHandling&);
-        void (*undo)(SliderHandling&);
-    };
-    const Move moves[] = {
-        {[](SliderHandling& m) { m.RotateLayer(true, TurnLeft); },
-         [](SliderHandling& m) { m.RotateLayer(true, TurnRight); }},
-        {[](SliderHandling& m) { m.RotateLayer(true, TurnRight); },
-         [](SliderHandling& m) { m.RotateLayer(true, TurnLeft); }},
-        {[](SliderHandling& m) { m.RotateLayer(false, TurnLeft); },
-         [](SliderHandling& m) { m.RotateLayer(false, TurnRight); }},
-        {[](SliderHandling& m) { m.RotateLayer(false, TurnRight); },
-         [](SliderHandling& m) { m.RotateLayer(false, TurnLeft); }},
-    };
+TEST_P(RandomBoards, EveryMoveIsUndoneByItsInverse) {
     const TileGrid grid = model_.Grid();
     const Cell gap = model_.Gap();
-    for (const Move& move : moves) {
-        move.make(model_);
-        move.undo(model_);
+    for (Move move : AllMoves) {
+        SCOPED_TRACE(MoveName(move));
+        // A slide is only offered while there is a tile to slide.
+        if (!model_.CanMake(move)) {
+            EXPECT_TRUE(IsSlide(move));
+            continue;
+        }
+        model_.MakeMove(move);
+        EXPECT_TRUE(model_.CanMake(Inverse(move)));
+        model_.MakeMove(Inverse(move));
         ASSERT_EQ(model_.Grid(), grid);
         ASSERT_EQ(model_.Gap(), gap);
-    }
-    // A slide is only offered while there is a tile to slide.
-    if (gap.row < 3) {
-        model_.SlideTile(SlideUp);
-        model_.SlideTile(SlideDown);
-        EXPECT_EQ(model_.Grid(), grid);
-        EXPECT_EQ(model_.Gap(), gap);
-    }
-    if (gap.row > 0) {
-        model_.SlideTile(SlideDown);
-        model_.SlideTile(SlideUp);
-        EXPECT_EQ(model_.Grid(), grid);
-        EXPECT_EQ(model_.Gap(), gap);
     }
 }
 
 TEST_P(RandomBoards, FourQuarterTurnsOfALayerRestoreTheBoard) {
     const TileGrid grid = model_.Grid();
     const Cell gap = model_.Gap();
-    for (bool top : {true, false}) {
-        for (TurnDirection direction : {TurnLeft, TurnRight}) {
+    for (Layer layer : {Layer::Top, Layer::Bottom}) {
+        for (TurnDirection direction : {TurnDirection::Left, TurnDirection::Right}) {
             for (int i = 0; i < 4; ++i) {
-                model_.RotateLayer(top, direction);
+                model_.RotateLayer(layer, direction);
             }
             EXPECT_EQ(model_.Grid(), grid);
             EXPECT_EQ(model_.Gap(), gap);
@@ -150,10 +179,11 @@ TEST_P(RandomBoards, SlidesKeepTheColumnAndTurnsKeepTheRowOfTheEmptyCell) {
     for (int step = 0; step < 50; ++step) {
         const Cell before = model_.Gap();
         if (step % 2 == 0) {
-            model_.RotateLayer(step % 4 == 0, static_cast<TurnDirection>(step % 3 == 0));
+            model_.RotateLayer(step % 4 == 0 ? Layer::Top : Layer::Bottom,
+                               step % 3 == 0 ? TurnDirection::Right : TurnDirection::Left);
             ASSERT_EQ(model_.Gap().row, before.row);
         } else {
-            model_.SlideTile(before.row == 3 ? SlideDown : SlideUp);
+            model_.SlideTile(before.row == 3 ? SlideDirection::Down : SlideDirection::Up);
             ASSERT_EQ(model_.Gap().column, before.column);
         }
         ASSERT_EQ(model_.Grid()(model_.Gap().column, model_.Gap().row), 0);

@@ -19,13 +19,13 @@ int ApplyShortestScramble(SliderHandling& model) {
     int draws = 1; // the pass count
     for (int pass = 0; pass < 55; ++pass) {
         draws += 2; // layer, turn
-        model.RotateLayer(true, TurnLeft);
+        model.RotateLayer(Layer::Top, TurnDirection::Left);
         const int row = model.Gap().row;
         if (row == 1 || row == 2) {
             ++draws; // direction
         }
         ++draws; // slide count
-        model.SlideTile(row == 3 ? SlideDown : SlideUp);
+        model.SlideTile(row == 3 ? SlideDirection::Down : SlideDirection::Up);
     }
     return draws;
 }
@@ -33,11 +33,11 @@ int ApplyShortestScramble(SliderHandling& model) {
 TEST(ScramblePuzzle, DrawsOfZeroMakeTheShortestScramble) {
     FixedRandom zero(0.0);
     SliderHandling model(zero);
-    model.ResetPuzzle(BoaMode);
+    model.ResetPuzzle(PuzzleMode::Boa);
     model.ScramblePuzzle();
 
     SliderHandling expected;
-    expected.ResetPuzzle(BoaMode);
+    expected.ResetPuzzle(PuzzleMode::Boa);
     const int draws = ApplyShortestScramble(expected);
     EXPECT_EQ(model.Grid(), expected.Grid());
     EXPECT_EQ(model.Gap(), expected.Gap());
@@ -50,23 +50,23 @@ TEST(ScramblePuzzle, DrawsOfZeroMakeTheShortestScramble) {
 TEST(ScramblePuzzle, DrawsJustBelowOneMakeTheLongestScramble) {
     FixedRandom high(std::nextafter(1.0, 0.0));
     SliderHandling model(high);
-    model.ResetPuzzle(BoaMode);
+    model.ResetPuzzle(PuzzleMode::Boa);
     model.ScramblePuzzle();
 
     SliderHandling expected;
-    expected.ResetPuzzle(BoaMode);
+    expected.ResetPuzzle(PuzzleMode::Boa);
     int draws = 1;
     for (int pass = 0; pass < 65; ++pass) {
         draws += 4; // layer, turn, second turn, slide count
-        for (bool top : {true, false}) {
-            expected.RotateLayer(top, TurnLeft);
-            expected.RotateLayer(top, TurnLeft);
+        for (Layer layer : {Layer::Top, Layer::Bottom}) {
+            expected.RotateLayer(layer, TurnDirection::Left);
+            expected.RotateLayer(layer, TurnDirection::Left);
         }
         const int row = expected.Gap().row;
         if (row == 1 || row == 2) {
             ++draws;
         }
-        const SlideDirection direction = row == 0 ? SlideUp : SlideDown;
+        const SlideDirection direction = row == 0 ? SlideDirection::Up : SlideDirection::Down;
         const int slides = row == 0 ? 3 : row;
         for (int i = 0; i < slides; ++i) {
             expected.SlideTile(direction);
@@ -83,7 +83,7 @@ TEST(ScramblePuzzle, KeepsOneEmptyCellAndTheSameTilesWhateverTheDraws) {
         StandardRandom random;
         random.Seed(seed);
         SliderHandling model(random);
-        model.ResetPuzzle(seed % 2 == 0 ? AspsMode : BoaMode);
+        model.ResetPuzzle(seed % 2 == 0 ? PuzzleMode::Asps : PuzzleMode::Boa);
         TileGrid before = model.Grid();
         model.ScramblePuzzle();
 
@@ -120,10 +120,10 @@ TEST(ScramblePuzzle, StartsFromTheBoardAsItStands) {
 
 TEST(ScramblePuzzle, ScramblesOfOneRunDiffer) {
     SliderHandling model;
-    model.InitPuzzle(BoaMode);
+    model.InitPuzzle(PuzzleMode::Boa);
     model.ScramblePuzzle();
     const TileGrid first = model.Grid();
-    model.ResetPuzzle(BoaMode);
+    model.ResetPuzzle(PuzzleMode::Boa);
     model.ScramblePuzzle();
     EXPECT_NE(model.Grid(), first);
 }

@@ -17,8 +17,9 @@ TEST(SolvedLayout, EachModeFillsItsTableWithTheEmptyCellTopLeft) {
         PuzzleMode mode;
         testing::Rows rows;
     };
-    for (const Case& c : {Case{AspsMode, AspsSolvedRows}, Case{BoaMode, BoaSolvedRows}}) {
-        SCOPED_TRACE(c.mode);
+    for (const Case& c :
+         {Case{PuzzleMode::Asps, AspsSolvedRows}, Case{PuzzleMode::Boa, BoaSolvedRows}}) {
+        SCOPED_TRACE(ModeCode(c.mode));
         SliderHandling model;
         model.ResetPuzzle(c.mode);
         EXPECT_EQ(model.Grid(), FromRows(c.rows));
@@ -26,17 +27,14 @@ TEST(SolvedLayout, EachModeFillsItsTableWithTheEmptyCellTopLeft) {
     }
 }
 
-TEST(SolvedLayout, AnUnknownModeKeepsTheTilesButResetsTheEmptyCell) {
-    SliderHandling model;
-    model.ResetPuzzle(BoaMode);
-    model.SlideTile(SlideUp);
-    const TileGrid before = model.Grid();
-    for (PuzzleMode mode : {PuzzleMode{2}, PuzzleMode{-1}}) {
-        model.SetSolvedGrid(mode);
-        EXPECT_EQ(model.Grid(), before);
-        EXPECT_EQ(model.Gap(), (Cell{0, 0}));
+TEST(SolvedLayout, OnlyTheNumbers0And1StandForAMode) {
+    EXPECT_EQ(ModeFromCode(0), PuzzleMode::Asps);
+    EXPECT_EQ(ModeFromCode(1), PuzzleMode::Boa);
+    for (int code : {2, -1, 256, 32767}) {
+        EXPECT_EQ(ModeFromCode(code), std::nullopt) << code;
     }
+    EXPECT_EQ(ModeCode(PuzzleMode::Asps), 0);
+    EXPECT_EQ(ModeCode(PuzzleMode::Boa), 1);
 }
-
 } // namespace
 } // namespace kelmory

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Copyright 2026 The Kelmory developers
 
-#include "FakeFrameSource.h"
+#include "render/DeviceSetup.h"
+
 #include "render/recording/RecordingDirect3D.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +10,10 @@
 namespace kelmory {
 namespace {
 
-using testing::FakeFrameSource;
-
 class DeviceSetup : public ::testing::Test {
 protected:
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
+    std::vector<std::string_view> Names() const {
+        std::vector<std::string_view> names;
         for (const RecordedCall& call : log_->calls) {
             names.push_back(call.name);
         }
@@ -22,20 +21,19 @@ protected:
     }
 
     std::shared_ptr<CallLog> log_ = std::make_shared<CallLog>();
-    FakeFrameSource source_;
     int rootsMade_ = 0;
-    PuzzleRenderer renderer_{[this] {
-                                 ++rootsMade_;
-                                 return std::make_unique<RecordingDirectX8>(log_);
-                             },
-                             source_};
+    PuzzleDevice renderer_{[this] {
+        ++rootsMade_;
+        return std::make_unique<RecordingDirectX8>(log_);
+    }};
 };
 
 TEST_F(DeviceSetup, MakesAWindowedDeviceWithDepthAndSetsItsStates) {
     ASSERT_TRUE(renderer_.InitDirect3D(nullptr));
-    EXPECT_EQ(Names(), (std::vector<std::string>{"Direct3DCreate", "GetAdapterDisplayMode",
-                                                 "CreateDevice", "SetRenderState", "SetRenderState",
-                                                 "SetRenderState", "SetRenderState"}));
+    EXPECT_EQ(Names(),
+              (std::vector<std::string_view>{"Direct3DCreate", "GetAdapterDisplayMode",
+                                             "CreateDevice", "SetRenderState", "SetRenderState",
+                                             "SetRenderState", "SetRenderState"}));
     // Adapter 0, hardware, software vertex processing, the desktop's format, 16-bit depth,
     // windowed.
     EXPECT_EQ(log_->Named("CreateDevice")[0].args, (std::array<double, 6>{0, 1, 0x20, 22, 80, 1}));
@@ -87,7 +85,7 @@ TEST_F(DeviceSetup, TheVertexBufferHoldsTheWholeArray) {
     ASSERT_TRUE(renderer_.InitDirect3D(nullptr));
     log_->calls.clear();
     ASSERT_TRUE(renderer_.BuildVertexBuffer());
-    EXPECT_EQ(Names(), (std::vector<std::string>{"CreateVertexBuffer", "Fill"}));
+    EXPECT_EQ(Names(), (std::vector<std::string_view>{"CreateVertexBuffer", "Fill"}));
     EXPECT_EQ(log_->calls[0].args, (std::array<double, 6>{185892, 0, 0x52, 0, 0, 0}));
     EXPECT_EQ(log_->calls[1].args, (std::array<double, 6>{0, 185892, 0, 0, 0, 0}));
 }

@@ -4,8 +4,9 @@
 // The OpenGL backend's pictures, read back pixel by pixel. Where a colour should be is
 // worked out here from the camera's matrices, never taken from a screenshot.
 
-#include "FakeFrameSource.h"
+#include "Frames.h"
 #include "render/MatrixBuilders.h"
+#include "render/PuzzleRenderer.h"
 #include "render/opengl/OffscreenTarget.h"
 #include "render/opengl/OpenGLDirect3D.h"
 #include "render/opengl/PuzzleWindow.h"
@@ -20,7 +21,8 @@
 namespace kelmory {
 namespace {
 
-using testing::FakeFrameSource;
+using testing::SolvedFrame;
+using testing::TileAt;
 
 constexpr int Width = 480;
 constexpr int Height = 360;
@@ -31,15 +33,12 @@ constexpr QRgb Background = 0x7F7F7F;
 QPoint OnScreen(Vector3 local, int column, int row, float lift, std::int16_t hsb,
                 std::int16_t vsb) {
     const double P = 3.1415;
+    const CameraTransforms camera = CameraFor(ViewValues{hsb, vsb});
     const D3DMatrix place = MatrixMultiply(MatrixTranslation(0, float(3 - 2 * row), lift),
                                            MatrixRotationY(float(-column * P / 2)));
-    const D3DMatrix world = MatrixMultiply(place, MatrixRotationY(float(hsb / 100.0)));
-    const Vector3 eye =
-        MakeVector(0, float(vsb / 15.0), float(16 - (1 - std::abs(std::cos(vsb * P / 240))) * 8));
-    const D3DMatrix view = MatrixLookAtLH(eye, MakeVector(0, 0, 0), MakeVector(0, 1, 0));
-    const D3DMatrix projection = MatrixPerspectiveFovLH(float(P / 4), 0.75f, 1, 1000);
-    const Vector4 clip =
-        TransformPoint(local, MatrixMultiply(MatrixMultiply(world, view), projection));
+    const D3DMatrix world = MatrixMultiply(place, camera.world);
+    const Vector4 clip = TransformPoint(
+        local, MatrixMultiply(MatrixMultiply(world, camera.view), camera.projection));
     // Normalised device coordinates to pixels, y downwards from the top row.
     return QPoint(int(std::floor((clip.x / clip.w + 1) / 2 * Width)),
                   int(std::floor((1 - clip.y / clip.w) / 2 * Height)));
@@ -47,24 +46,19 @@ QPoint OnScreen(Vector3 local, int column, int row, float lift, std::int16_t hsb
 
 class Pixels : public ::testing::Test {
 protected:
-    QImage Draw(std::int16_t hsb = 0, std::int16_t vsb = 0) {
-        source_.rotate = hsb;
-        source_.view = vsb;
-        renderer_.RenderPuzzle(NothingMoves, 0);
-        EXPECT_TRUE(failures_.empty()) << failures_;
-        return GrabFrame(renderer_.D3DDevice());
+    QImage Draw(const Frame& frame) {
+        const std::optional<std::string> failure = renderer_.RenderPuzzle(frame);
+        EXPECT_EQ(failure, std::nullopt);
+        return GrabFrame(renderer_.Device().D3DDevice());
     }
 
     void SetUp() override {
-        ASSERT_TRUE(renderer_.InitDirect3D(&target_)) << "no OpenGL 3.3 device";
-        ASSERT_TRUE(renderer_.BuildVertexBuffer());
-        renderer_.SetFailureHandler([this](const std::string& text) { failures_ += text; });
+        ASSERT_TRUE(renderer_.Device().InitDirect3D(&target_)) << "no OpenGL 3.3 device";
+        ASSERT_TRUE(renderer_.Device().BuildVertexBuffer());
     }
 
     OffscreenTarget target_{QSize(Width, Height)};
-    FakeFrameSource source_;
-    PuzzleRenderer renderer_{[] { return std::make_unique<OpenGLDirectX8>(); }, source_};
-    std::string failures_;
+    PuzzleRenderer renderer_{[] { return std::make_unique<OpenGLDirectX8>(); }};
 };
 
 struct PixelCase {
@@ -80,35 +74,56 @@ struct PixelCase {
 
 // Plate points at x = +-0.85 lie clear of every snake piece on their tile.
 const PixelCase pixelCases[] = {
-    {"column 0's plate, white", AspsMode, 0, 0, 0, 2, {0.85f, 0, 1}, 0xFFFFFF},
+    {"column 0's plate, white", PuzzleMode::Asps, 0, 0, 0, 2, {0.85f, 0, 1}, 0xFFFFFF},
     {"a quarter turn brings column 1 to the front, red",
-     AspsMode,
+     PuzzleMode::Asps,
      157,
      0,
      1,
      2,
      {0.85f, 0, 1},
      0xFF0000},
-    {"half a turn brings column 2, yellow", AspsMode, 314, 0, 2, 1, {0.85f, 0, 1}, 0xFFFF00},
+    {"half a turn brings column 2, yellow",
+     PuzzleMode::Asps,
+     314,
+     0,
+     2,
+     1,
+     {0.85f, 0, 1},
+     0xFFFF00},
     {"a quarter turn back brings column 3, green",
-     AspsMode,
+     PuzzleMode::Asps,
      -157,
      0,
      3,
      3,
      {0.85f, 0, 1},
      0x00BF00},
-    {"seen from above, still column 0", AspsMode, 0, 105, 0, 3, {-0.85f, 0.3f, 1}, 0xFFFFFF},
-    {"the face of a body piece, black", AspsMode, 0, 0, 0, 2, {-0.25f, 0.5f, 1.25f}, 0x000000},
-    {"Boa plates, magenta", BoaMode, 0, 0, 0, 2, {-0.85f, -0.3f, 1}, 0xFF00FF},
-    {"the face of Boa piece 2", BoaMode, 0, 0, 0, 2, {0.0625f, 0, 1.25f}, 0x7F5F00},
+    {"seen from above, still column 0",
+     PuzzleMode::Asps,
+     0,
+     105,
+     0,
+     3,
+     {-0.85f, 0.3f, 1},
+     0xFFFFFF},
+    {"the face of a body piece, black",
+     PuzzleMode::Asps,
+     0,
+     0,
+     0,
+     2,
+     {-0.25f, 0.5f, 1.25f},
+     0x000000},
+    {"Boa plates, magenta", PuzzleMode::Boa, 0, 0, 0, 2, {-0.85f, -0.3f, 1}, 0xFF00FF},
+    {"the face of Boa piece 2", PuzzleMode::Boa, 0, 0, 0, 2, {0.0625f, 0, 1.25f}, 0x7F5F00},
 };
 
 TEST_F(Pixels, ShowEachColourWhereTheCameraPutsIt) {
     for (const PixelCase& c : pixelCases) {
         SCOPED_TRACE(c.name);
-        source_.Solved(c.mode);
-        const QImage image = Draw(c.hsb, c.vsb);
+        const QImage image =
+            Draw(SolvedFrame(c.mode, MovingPart::Nothing(), 0, ViewValues{c.hsb, c.vsb}));
         ASSERT_EQ(image.size(), QSize(Width, Height));
         const float lift = c.local.z > 1 ? 0.03f : 0.02f;
         const QPoint at = OnScreen(c.local, c.column, c.row, lift, c.hsb, c.vsb);
@@ -120,49 +135,43 @@ TEST_F(Pixels, ShowEachColourWhereTheCameraPutsIt) {
 }
 
 TEST_F(Pixels, TheEmptyCellShowsTheBlackColumnBehindIt) {
-    source_.Solved(AspsMode); // the empty cell is column 0, row 0
-    const QImage image = Draw();
+    // The empty cell is column 0, row 0.
+    const QImage image = Draw(SolvedFrame(PuzzleMode::Asps));
     const QPoint at = OnScreen({0, 0, 1}, 0, 0, 0.02f, 0, 0);
     EXPECT_EQ(image.pixel(at) & 0xFFFFFF, 0x000000u);
 }
 
 TEST_F(Pixels, ALiftedTileMovesUpIntoTheEmptyCell) {
     SliderHandling model;
-    model.ResetPuzzle(AspsMode);
-    model.SlideTile(SlideUp); // the empty cell is now column 0, row 1; row 2 holds tile 2
-    source_.grid = model.Grid();
+    model.ResetPuzzle(PuzzleMode::Asps);
+    model.SlideTile(SlideDirection::Up); // the empty cell is now column 0, row 1; row 2: tile 2
+    Frame frame{BoardFrame{model.Grid(), PuzzleMode::Asps, MovingPart::Nothing(), 0}, {}};
     // Half a unit below the middle of the empty cell, and the same height in row 2.
     const QPoint inEmptyCell = OnScreen({0.85f, -0.5f, 1}, 0, 1, 0.02f, 0, 0);
     const QPoint leftBehind = OnScreen({0.85f, -0.5f, 1}, 0, 2, 0.02f, 0, 0);
 
-    const QImage atRest = Draw();
+    const QImage atRest = Draw(frame);
     EXPECT_NE(atRest.pixel(inEmptyCell) & 0xFFFFFF, 0xFFFFFFu);
     EXPECT_EQ(atRest.pixel(leftBehind) & 0xFFFFFF, 0xFFFFFFu);
 
-    renderer_.RenderPuzzle(2, 1.0f); // cell 2: column 0, row 2, half way up
-    const QImage lifted = GrabFrame(renderer_.D3DDevice());
+    frame.board.moving = TileAt(0, 2); // half way up
+    frame.board.offset = 1.0f;
+    const QImage lifted = Draw(frame);
     EXPECT_EQ(lifted.pixel(inEmptyCell) & 0xFFFFFF, 0xFFFFFFu);
     EXPECT_NE(lifted.pixel(leftBehind) & 0xFFFFFF, 0xFFFFFFu);
 }
 
 TEST(OpenGLDevice, CannotBeMadeWhenTheMachineLacksTheVersion) {
-    FakeFrameSource source;
     OffscreenTarget target(QSize(64, 48));
-    PuzzleRenderer renderer(
-        [] {
-            return std::make_unique<OpenGLDirectX8>(std::pair{9, 9});
-        },
-        source);
-    EXPECT_FALSE(renderer.InitDirect3D(&target));
-    EXPECT_EQ(renderer.D3DDevice(), nullptr);
-    EXPECT_EQ(renderer.D3D(), nullptr);
+    PuzzleDevice device([] { return std::make_unique<OpenGLDirectX8>(std::pair{9, 9}); });
+    EXPECT_FALSE(device.InitDirect3D(&target));
+    EXPECT_EQ(device.D3DDevice(), nullptr);
+    EXPECT_EQ(device.D3D(), nullptr);
 }
 
 TEST(OpenGLDevice, RefusesWhatItCannotDraw) {
-    FakeFrameSource source;
-    source.Solved(BoaMode);
     OffscreenTarget target(QSize(64, 48));
-    PuzzleRenderer renderer([] { return std::make_unique<OpenGLDirectX8>(); }, source);
+    PuzzleDevice renderer([] { return std::make_unique<OpenGLDirectX8>(); });
     ASSERT_TRUE(renderer.InitDirect3D(&target));
     ASSERT_TRUE(renderer.BuildVertexBuffer());
     IDirect3DDevice8& device = *renderer.D3DDevice();
@@ -188,9 +197,8 @@ TEST(OpenGLDevice, RefusesWhatItCannotDraw) {
 // Direct3D clips depth to 0 .. 1 after projection: anything nearer than the near plane
 // is not drawn, though OpenGL's own -1 .. 1 would keep some of it.
 TEST(OpenGLDevice, ClipsWhatLiesNearerThanTheNearPlane) {
-    FakeFrameSource source;
     OffscreenTarget target(QSize(64, 48));
-    PuzzleRenderer renderer([] { return std::make_unique<OpenGLDirectX8>(); }, source);
+    PuzzleDevice renderer([] { return std::make_unique<OpenGLDirectX8>(); });
     ASSERT_TRUE(renderer.InitDirect3D(&target));
     IDirect3DDevice8& device = *renderer.D3DDevice();
     ASSERT_EQ(device.SetRenderState(RenderState::CullMode, CullNone), D3DResult::Ok);
@@ -224,16 +232,14 @@ TEST(OpenGLDevice, ClipsWhatLiesNearerThanTheNearPlane) {
 }
 
 TEST(PuzzleWindowOnScreen, PresentsEachFrameToTheWindow) {
-    FakeFrameSource source;
-    source.Solved(AspsMode);
     PuzzleWindow window;
     window.resize(Width, Height);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    PuzzleRenderer renderer([] { return std::make_unique<OpenGLDirectX8>(); }, source);
-    ASSERT_TRUE(renderer.InitDirect3D(&window));
-    ASSERT_TRUE(renderer.BuildVertexBuffer());
-    renderer.RenderPuzzle(NothingMoves, 0);
+    PuzzleRenderer renderer([] { return std::make_unique<OpenGLDirectX8>(); });
+    ASSERT_TRUE(renderer.Device().InitDirect3D(&window));
+    ASSERT_TRUE(renderer.Device().BuildVertexBuffer());
+    ASSERT_EQ(renderer.RenderPuzzle(SolvedFrame(PuzzleMode::Asps)), std::nullopt);
 
     const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
     ASSERT_EQ(shown.size(), QSize(Width, Height) * window.devicePixelRatio());

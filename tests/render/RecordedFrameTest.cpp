@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Copyright 2026 The Kelmory developers
 
-#include "FakeFrameSource.h"
+#include "Frames.h"
 #include "render/MatrixBuilders.h"
+#include "render/PuzzleRenderer.h"
 #include "render/recording/RecordingDirect3D.h"
 
 #include <cmath>
@@ -14,16 +15,16 @@
 namespace kelmory {
 namespace {
 
-using testing::FakeFrameSource;
+using testing::SolvedFrame;
+using testing::TileAt;
 using Range = std::pair<int, int>; // first vertex, triangles
 
 // A renderer on the recording backend with its vertex buffer built, the log then emptied.
 class RecordedFrame : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(renderer_.InitDirect3D(nullptr));
-        ASSERT_TRUE(renderer_.BuildVertexBuffer());
-        renderer_.SetFailureHandler([this](const std::string& text) { failures_.push_back(text); });
+        ASSERT_TRUE(renderer_.Device().InitDirect3D(nullptr));
+        ASSERT_TRUE(renderer_.Device().BuildVertexBuffer());
         log_->calls.clear();
     }
 
@@ -49,9 +50,15 @@ protected:
         return worlds;
     }
 
+    // Draws the frame, keeping the failure it reports, if any.
+    void Render(const Frame& frame) {
+        if (std::optional<std::string> failure = renderer_.RenderPuzzle(frame)) {
+            failures_.push_back(*failure);
+        }
+    }
+
     std::shared_ptr<CallLog> log_ = std::make_shared<CallLog>();
-    FakeFrameSource source_;
-    PuzzleRenderer renderer_{[this] { return std::make_unique<RecordingDirectX8>(log_); }, source_};
+    PuzzleRenderer renderer_{[this] { return std::make_unique<RecordingDirectX8>(log_); }};
     std::vector<std::string> failures_;
 };
 
@@ -83,8 +90,7 @@ void AddPlate(std::vector<Range>& ranges, int plate) {
 }
 
 TEST_F(RecordedFrame, AnAspsFrameDrawsEveryPartInOrder) {
-    source_.Solved(AspsMode);
-    renderer_.RenderPuzzle(NothingMoves, 0);
+    Render(SolvedFrame(PuzzleMode::Asps));
 
     std::vector<Range> expected = ColumnAndCaps();
     // Column by column, top to bottom; the empty cell (0, 0) draws nothing.
@@ -109,8 +115,7 @@ TEST_F(RecordedFrame, AnAspsFrameDrawsEveryPartInOrder) {
 }
 
 TEST_F(RecordedFrame, ABoaFrameDrawsTheCommonPlateAndEachPiece) {
-    source_.Solved(BoaMode);
-    renderer_.RenderPuzzle(NothingMoves, 0);
+    Render(SolvedFrame(PuzzleMode::Boa));
 
     std::vector<Range> expected = ColumnAndCaps();
     for (int piece = 1; piece <= 15; ++piece) {
@@ -121,18 +126,17 @@ TEST_F(RecordedFrame, ABoaFrameDrawsTheCommonPlateAndEachPiece) {
 }
 
 TEST_F(RecordedFrame, AFrameIsClearedDrawnAndPresentedInOneGo) {
-    source_.Solved(AspsMode);
-    renderer_.RenderPuzzle(NothingMoves, 0);
+    Render(SolvedFrame(PuzzleMode::Asps));
 
-    std::vector<std::string> names;
+    std::vector<std::string_view> names;
     for (const RecordedCall& call : log_->calls) {
         if (call.name != "DrawPrimitive" && call.name != "MultiplyTransform") {
             names.push_back(call.name);
         }
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Clear", "BeginScene", "SetTransform",
-                                               "SetTransform", "SetTransform", "SetStreamSource",
-                                               "SetVertexShader", "EndScene", "Present"}));
+    EXPECT_EQ(names, (std::vector<std::string_view>{
+                         "Clear", "BeginScene", "SetTransform", "SetTransform", "SetTransform",
+                         "SetStreamSource", "SetVertexShader", "EndScene", "Present"}));
     const RecordedCall& clear = log_->calls.front();
     EXPECT_EQ(clear.args, (std::array<double, 6>{0, 3, 0x007F7F7F, 1.0, 0, 0}));
     EXPECT_EQ(log_->Named("SetStreamSource")[0].args[2], 28);
@@ -141,12 +145,11 @@ TEST_F(RecordedFrame, AFrameIsClearedDrawnAndPresentedInOneGo) {
 
 TEST_F(RecordedFrame, EachDrawerLeavesTheWorldAsTheCameraSetIt) {
     SliderHandling model;
-    model.InitPuzzle(AspsMode);
+    model.InitPuzzle(PuzzleMode::Asps);
     model.ScramblePuzzle();
-    source_.grid = model.Grid();
-    source_.rotate = 123;
-    source_.view = 40;
-    renderer_.RenderPuzzle(TopLayerMoves, 0.7f);
+    Render(Frame{
+        BoardFrame{model.Grid(), PuzzleMode::Asps, MovingPart::TurningLayer(Layer::Top), 0.7f},
+        ViewValues{123, 40}});
 
     const D3DMatrix camera = MatrixRotationY(1.23f);
     const std::vector<RecordedCall> transforms = log_->Named("MultiplyTransform");
@@ -175,16 +178,16 @@ void ExpectAngle(float actual, double expected) {
 
 TEST_F(RecordedFrame, ATurningLayerTurnsOnlyItsRowAndCap) {
     struct Case {
-        std::int16_t code;
+        Layer layer;
         int row;
     };
-    for (const Case& c : {Case{TopLayerMoves, 0}, Case{BottomLayerMoves, 3}}) {
-        SCOPED_TRACE(c.code);
+    for (const Case& c : {Case{Layer::Top, 0}, Case{Layer::Bottom, 3}}) {
+        SCOPED_TRACE(c.row);
         // Every cell filled but (0, 1), so that each of the layer's four cells is drawn.
-        source_.Solved(BoaMode);
-        std::swap(source_.grid(0, 0), source_.grid(0, 1));
+        Frame frame = SolvedFrame(PuzzleMode::Boa, MovingPart::TurningLayer(c.layer), 0.5f);
+        std::swap(frame.board.grid(0, 0), frame.board.grid(0, 1));
         log_->calls.clear();
-        renderer_.RenderPuzzle(c.code, 0.5f);
+        Render(frame);
 
         const std::vector<D3DMatrix> worlds = PlateWorlds();
         ASSERT_EQ(worlds.size(), 15u);
@@ -202,8 +205,8 @@ TEST_F(RecordedFrame, ATurningLayerTurnsOnlyItsRowAndCap) {
         }
         // The caps: the turning one by the offset, the bottom one also turned over.
         const std::vector<RecordedCall> draws = log_->Named("DrawPrimitive");
-        const float top = c.code == TopLayerMoves ? 0.5f : 0.0f;
-        const float bottom = c.code == BottomLayerMoves ? 0.5f : 0.0f;
+        const float top = c.layer == Layer::Top ? 0.5f : 0.0f;
+        const float bottom = c.layer == Layer::Bottom ? 0.5f : 0.0f;
         ExpectMatrixNear(draws[6].world, MatrixRotationY(top));
         ExpectMatrixNear(draws[12].world, MatrixMultiply(MatrixRotationYawPitchRoll(0, 3.1415f, 0),
                                                          MatrixRotationY(bottom)));
@@ -211,9 +214,9 @@ TEST_F(RecordedFrame, ATurningLayerTurnsOnlyItsRowAndCap) {
 }
 
 TEST_F(RecordedFrame, TheTopLayerTurnedHalfARadianStandsAtTheKnownAngles) {
-    source_.Solved(AspsMode);
-    std::swap(source_.grid(0, 0), source_.grid(0, 1));
-    renderer_.RenderPuzzle(TopLayerMoves, 0.5f);
+    Frame frame = SolvedFrame(PuzzleMode::Asps, MovingPart::TurningLayer(Layer::Top), 0.5f);
+    std::swap(frame.board.grid(0, 0), frame.board.grid(0, 1));
+    Render(frame);
     const std::vector<D3DMatrix> worlds = PlateWorlds();
     // Row 0 of columns 0 to 3 are the 1st, 4th, 8th and 12th tiles drawn.
     const double angles[] = {0.5, -1.07075, -2.6415, -4.21225};
@@ -224,8 +227,7 @@ TEST_F(RecordedFrame, TheTopLayerTurnedHalfARadianStandsAtTheKnownAngles) {
 }
 
 TEST_F(RecordedFrame, AMovingCellLiftsOnlyThatTile) {
-    source_.Solved(BoaMode);
-    renderer_.RenderPuzzle(6, 0.6f); // column 1, row 2
+    Render(SolvedFrame(PuzzleMode::Boa, TileAt(1, 2), 0.6f));
     const std::vector<D3DMatrix> worlds = PlateWorlds();
     ASSERT_EQ(worlds.size(), 15u);
     for (int piece = 1; piece <= 15; ++piece) {
@@ -240,35 +242,36 @@ TEST_F(RecordedFrame, AMovingCellLiftsOnlyThatTile) {
     }
 }
 
-TEST_F(RecordedFrame, EmptyCellsAndUnknownModesDrawNoTiles) {
-    source_.Solved(AspsMode);
-    source_.mode = 2;
-    renderer_.RenderPuzzle(0, 0.5f); // the empty cell "moves": nothing to see
-    EXPECT_EQ(DrawnRanges(), ColumnAndCaps());
+TEST_F(RecordedFrame, TheEmptyCellMovesNothingVisible) {
+    Render(SolvedFrame(PuzzleMode::Asps));
+    const std::vector<Range> atRest = DrawnRanges();
+    log_->calls.clear();
+    Render(SolvedFrame(PuzzleMode::Asps, TileAt(0, 0), 0.5f)); // the empty cell "moves"
+    EXPECT_EQ(DrawnRanges(), atRest);
+    EXPECT_EQ(PlateWorlds().size(), 15u);
 }
 
 TEST_F(RecordedFrame, AFailedCallEndsTheFrameReportsItAndStopsDrawing) {
-    source_.Solved(AspsMode);
     log_->failures["DrawPrimitive"] = D3DResult::DriverInternalError;
-    renderer_.RenderPuzzle(NothingMoves, 0);
+    Render(SolvedFrame(PuzzleMode::Asps));
     EXPECT_EQ(failures_, (std::vector<std::string>{"DrawPrimitive failed: DriverInternalError"}));
     EXPECT_EQ(log_->Count("DrawPrimitive"), 1u);
     EXPECT_EQ(log_->Count("Present"), 0u);
 
     log_->calls.clear();
     log_->failures.clear();
-    renderer_.RenderPuzzle(NothingMoves, 0);
+    Render(SolvedFrame(PuzzleMode::Asps));
     EXPECT_TRUE(log_->calls.empty());
     EXPECT_EQ(failures_.size(), 1u);
 }
 
 TEST(RendererWithoutDevice, DrawsNothingAtAll) {
     auto log = std::make_shared<CallLog>();
-    FakeFrameSource source;
-    source.Solved(BoaMode);
-    PuzzleRenderer renderer([log] { return std::make_unique<RecordingDirectX8>(log); }, source);
-    renderer.RenderPuzzle(NothingMoves, 0);
-    renderer.RenderPuzzle(TopLayerMoves, 0.3f);
+    PuzzleRenderer renderer([log] { return std::make_unique<RecordingDirectX8>(log); });
+    EXPECT_EQ(renderer.RenderPuzzle(SolvedFrame(PuzzleMode::Boa)), std::nullopt);
+    EXPECT_EQ(renderer.RenderPuzzle(
+                  SolvedFrame(PuzzleMode::Boa, MovingPart::TurningLayer(Layer::Top), 0.3f)),
+              std::nullopt);
     EXPECT_TRUE(log->calls.empty());
 }
 

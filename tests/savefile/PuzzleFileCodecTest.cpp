@@ -20,8 +20,8 @@ const Bytes boaSolvedFile = {0xAF, 0x7A, 0x0F, 0x00, 0x01, 0x00, 0x00, 0x01, 0x0
 
 TEST(PuzzleFileCodec, EncodesTheSolvedBoaAsItsKnownBytes) {
     SliderHandling model;
-    model.ResetPuzzle(BoaMode);
-    const PuzzleFileBytes bytes = EncodePuzzle(BoaMode, model.Grid());
+    model.ResetPuzzle(PuzzleMode::Boa);
+    const PuzzleFileBytes bytes = EncodePuzzle(PuzzleMode::Boa, model.Grid());
     EXPECT_EQ(Bytes(bytes.begin(), bytes.end()), boaSolvedFile);
 }
 
@@ -30,7 +30,7 @@ TEST(PuzzleFileCodec, DecodingGivesBackWhatWasEncoded) {
         StandardRandom random;
         random.Seed(seed);
         SliderHandling model(random);
-        const PuzzleMode mode = seed % 2 == 0 ? AspsMode : BoaMode;
+        const PuzzleMode mode = seed % 2 == 0 ? PuzzleMode::Asps : PuzzleMode::Boa;
         model.ResetPuzzle(mode);
         model.ScramblePuzzle();
 
@@ -46,7 +46,7 @@ TEST(PuzzleFileCodec, DecodingGivesBackWhatWasEncoded) {
 TEST(PuzzleFileCodec, StoresTheGridColumnByColumn) {
     const TileGrid grid =
         testing::FromRows({{{4, 8, 12, 0}, {1, 5, 9, 13}, {2, 6, 10, 14}, {3, 7, 11, 15}}});
-    const PuzzleFileBytes bytes = EncodePuzzle(AspsMode, grid);
+    const PuzzleFileBytes bytes = EncodePuzzle(PuzzleMode::Asps, grid);
     EXPECT_EQ(Bytes(bytes.begin() + 4, bytes.end()),
               (Bytes{0, 0, 4, 1, 2, 3, 8, 5, 6, 7, 12, 9, 10, 11, 0, 13, 14, 15}));
     const DecodeResult decoded = DecodePuzzle(bytes);
@@ -102,7 +102,7 @@ TEST(PuzzleFileCodec, ALongerFileDecodesAsItsFirst22Bytes) {
     longer.insert(longer.end(), {0x00, 0x10, 0xFF});
     const DecodeResult decoded = DecodePuzzle(longer);
     ASSERT_EQ(decoded.outcome, DecodeOutcome::Puzzle);
-    EXPECT_EQ(decoded.puzzle.mode, BoaMode);
+    EXPECT_EQ(decoded.puzzle.mode, PuzzleMode::Boa);
     EXPECT_EQ(decoded.puzzle.grid, testing::FromRows(testing::BoaSolvedRows));
     EXPECT_EQ(decoded.puzzle.gap, (Cell{0, 0}));
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Copyright 2026 The Kelmory developers
 
-#include "frmAbout.h"
+#include "AboutBox.h"
 
 #include "about/Version.h"
 #include "dialogs/GameDialogs.h"
@@ -51,7 +51,7 @@ protected:
 
 } // namespace
 
-frmAbout::frmAbout(QWidget* owner, GameDialogs& dialogs, SysInfoPlatform& platform)
+AboutBox::AboutBox(QWidget* owner, GameDialogs& dialogs, SysInfoPlatform& platform)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       dialogs_(dialogs), platform_(platform) {
@@ -86,30 +86,31 @@ frmAbout::frmAbout(QWidget* owner, GameDialogs& dialogs, SysInfoPlatform& platfo
     cmdOK_->setDefault(true);
     cmdSysInfo_->setAutoDefault(false);
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdSysInfo_, &QPushButton::clicked, this, [this] { cmdSysInfo_Click(); });
-    Load();
+    connect(cmdSysInfo_, &QPushButton::clicked, this, [this] { startSystemInfo(); });
+    fillTexts();
 }
 
-QString frmAbout::CreditText() {
+QString AboutBox::CreditText() {
     return QStringLiteral("Morvane 3D Puzzles\r\n"
                           "A cylinder of snakes to set right.\r\n"
                           "\r\n"
                           "Made by the Kelmory team.");
 }
 
-void frmAbout::Load() {
-    setWindowTitle(QStringLiteral("About ") + ApplicationTitle);
+void AboutBox::fillTexts() {
+    const QString title = QString::fromLatin1(ApplicationTitle);
+    setWindowTitle(QStringLiteral("About ") + title);
     lblVersion_->setText(QStringLiteral("Version %1.%2.%3")
                              .arg(VersionMajor)
                              .arg(VersionMinor)
                              .arg(VersionRevision));
-    lblTitle_->setText(ApplicationTitle);
+    lblTitle_->setText(title);
     lblDescription_->setText(DisplayText(CreditText()));
 }
 
-void frmAbout::cmdSysInfo_Click() {
+void AboutBox::startSystemInfo() {
     if (!StartSysInfo(platform_)) {
-        dialogs_.ShowMessage(this, ApplicationTitle,
+        dialogs_.ShowMessage(this, QString::fromLatin1(ApplicationTitle),
                              QStringLiteral("System Information Is Unavailable At This Time"));
     }
 }

@@ -3,8 +3,8 @@
 
 #pragma once
 
-// The About box: title, version, credits, a warning, and a button that starts the system's
-// own system-information tool.
+// The About box, frmAbout: title, version, credits, a warning, and a button that starts the
+// system's own system-information tool.
 
 #include "about/Registry.h"
 
@@ -17,18 +17,18 @@ namespace kelmory {
 
 class GameDialogs;
 
-class frmAbout final : public QDialog {
+class AboutBox final : public QDialog {
     Q_OBJECT
 public:
     // `platform` says how to find and start the system-information tool.
-    frmAbout(QWidget* owner, GameDialogs& dialogs, SysInfoPlatform& platform);
+    AboutBox(QWidget* owner, GameDialogs& dialogs, SysInfoPlatform& platform);
 
     // The credit text, lines broken with CR LF.
     static QString CreditText();
 
 private:
-    void Load();
-    void cmdSysInfo_Click();
+    void fillTexts();
+    void startSystemInfo();
 
     GameDialogs& dialogs_;
     SysInfoPlatform& platform_;

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Copyright 2026 The Kelmory developers
 
-#include "frmSplash.h"
+#include "SplashHolder.h"
 
 #include <QLabel>
 
 namespace kelmory {
 
-frmSplash::frmSplash(QWidget* parent)
+SplashHolder::SplashHolder(QWidget* parent)
     : QWidget(parent, Qt::Window), picture_(QStringLiteral(":/assets/splash.bmp")),
       imgSplash_(new QLabel(this)) {
     setObjectName(QStringLiteral("frmSplash"));

@@ -3,8 +3,8 @@
 
 #pragma once
 
-// Holds the splash picture and is never shown itself: the main window paints the picture
-// of `imgSplash` into its 3D view while the splash is on.
+// The splash holder, frmSplash: holds the splash picture and is never shown itself; the
+// game's window paints the picture of `imgSplash` into its 3D view while the splash is on.
 
 #include <QPixmap>
 #include <QWidget>
@@ -13,10 +13,10 @@ class QLabel;
 
 namespace kelmory {
 
-class frmSplash final : public QWidget {
+class SplashHolder final : public QWidget {
     Q_OBJECT
 public:
-    explicit frmSplash(QWidget* parent = nullptr);
+    explicit SplashHolder(QWidget* parent = nullptr);
     // The splash bitmap, 480 x 360.
     const QPixmap& SplashPicture() const { return picture_; }
 

@@ -1,0 +1,329 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
+#include "app/GameWindow.h"
+
+#include "about/AboutBox.h"
+#include "app/PuzzleView.h"
+#include "app/SplashHolder.h"
+#include "render/opengl/OpenGLDirect3D.h"
+#include "render/opengl/PuzzleWindow.h"
+#include "savefile/PuzzleFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLayout>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <filesystem>
+
+namespace kelmory {
+
+namespace {
+
+// The system's own way to its system-information tool: the tool is started directly, never
+// through a shell.
+std::unique_ptr<SysInfoPlatform> SystemSysInfo(Registry& registry) {
+    return std::make_unique<SysInfoPlatform>(
+        SysInfoPlatform{registry,
+                        [](const std::string& path) {
+                            std::error_code error;
+                            return std::filesystem::is_regular_file(path, error);
+                        },
+                        [](const std::string& program) {
+                            return QProcess::startDetached(QString::fromStdString(program), {});
+                        }});
+}
+
+GameWindow::Options WithDefaults(GameWindow::Options options) {
+    if (!options.makeRoot) {
+        options.makeRoot = [] { return std::make_unique<OpenGLDirectX8>(); };
+    }
+    return options;
+}
+
+// One refresh of a display that refreshes `hertz` times a second; 60 when it does not say.
+GameTime RefreshOf(double hertz) {
+    constexpr double DefaultRefreshRate = 60;
+    const double rate = hertz > 0 ? hertz : DefaultRefreshRate;
+    return std::chrono::duration_cast<GameTime>(std::chrono::duration<double>(1.0 / rate));
+}
+
+} // namespace
+
+GameWindow::GameWindow() : GameWindow(Options{}) {}
+
+GameWindow::GameWindow(Options options)
+    : options_(WithDefaults(std::move(options))),
+      dialogs_(options_.dialogs ? *options_.dialogs : qtDialogs_),
+      systemRegistry_(options_.sysInfo ? nullptr : SystemRegistry()),
+      systemSysInfo_(options_.sysInfo ? nullptr : SystemSysInfo(*systemRegistry_)),
+      sysInfo_(options_.sysInfo ? *options_.sysInfo : *systemSysInfo_),
+      game_(GameOptions{options_.random, options_.splashTime}), renderer_(options_.makeRoot) {
+    setObjectName(QStringLiteral("frmSlider"));
+    setWindowTitle(QStringLiteral("Morvane 3D Puzzles:  Kelmory"));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/icon.bmp")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    BuildControls();
+    BuildMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize); // a fixed single border
+
+    splashHolder_ = new SplashHolder(this);
+    tickTimer_ = new QTimer(this);
+    tickTimer_->setSingleShot(true);
+    tickTimer_->setTimerType(Qt::PreciseTimer);
+    connect(tickTimer_, &QTimer::timeout, this, &GameWindow::advance);
+}
+
+GameWindow::~GameWindow() {
+    renderer_.Device().ReleaseDirect3D();
+}
+
+// The bars hold the negated values, so that 314 and 105 lie at the left and top ends.
+ViewValues GameWindow::View() const {
+    return ViewValues{static_cast<std::int16_t>(-rotateBar_->value()),
+                      static_cast<std::int16_t>(-viewBar_->value())};
+}
+
+GameTime GameWindow::Now() const {
+    return options_.clock ? options_.clock() : std::chrono::steady_clock::now().time_since_epoch();
+}
+
+// ---- Start-up ------------------------------------------------------------------------------
+
+bool GameWindow::Start() {
+    puzzleView_->ShowSplash(splashHolder_->SplashPicture());
+    CentreOnScreen();
+    show();
+    if (const QScreen* display = screen()) {
+        game_.SetRefreshInterval(RefreshOf(display->refreshRate()));
+    }
+    game_.Start(Now()); // the splash's two seconds count from here
+    ShowControls();
+    // The splash is painted before the device is made, which takes a moment.
+    QApplication::processEvents();
+
+    PuzzleDevice& device = renderer_.Device();
+    if (!device.InitDirect3D(puzzleView_->Window3D())) {
+        game_.StartupFailed(StartupFailure::NoDevice);
+    } else if (!device.BuildVertexBuffer()) {
+        device.DropDevice();
+        game_.StartupFailed(StartupFailure::NoVertexBuffer);
+    }
+    ServeDialogs();
+    if (finished_) {
+        return false;
+    }
+    ScheduleTick();
+    return true;
+}
+
+void GameWindow::CentreOnScreen() {
+    adjustSize();
+    if (const QScreen* display = screen()) {
+        QRect placed(QPoint(0, 0), frameSize());
+        placed.moveCenter(display->availableGeometry().center());
+        move(placed.topLeft());
+    }
+}
+
+// ---- Commands ------------------------------------------------------------------------------
+
+void GameWindow::turnTop(TurnDirection direction) {
+    Command([direction](Game& game) { game.Press(TurnMove(Layer::Top, direction)); });
+}
+
+void GameWindow::turnBottom(TurnDirection direction) {
+    Command([direction](Game& game) { game.Press(TurnMove(Layer::Bottom, direction)); });
+}
+
+void GameWindow::slide(SlideDirection direction) {
+    Command([direction](Game& game) { game.Press(SlideMove(direction)); });
+}
+
+void GameWindow::undo() {
+    Command([](Game& game) { game.Undo(); });
+}
+
+void GameWindow::newPuzzle() {
+    Command([](Game& game) { game.NewPuzzle(); });
+}
+
+void GameWindow::chooseMode(PuzzleMode mode) {
+    Command([mode](Game& game) { game.ChooseMode(mode); });
+}
+
+void GameWindow::savePuzzle() {
+    Command([](Game& game) { game.Save(); });
+}
+
+void GameWindow::loadPuzzle() {
+    Command([](Game& game) { game.Load(); });
+}
+
+// Works during the splash too; the splash ends behind the box if its time is up.
+void GameWindow::showAbout() {
+    AboutBox about(this, dialogs_, sysInfo_);
+    about.exec();
+}
+
+void GameWindow::Command(const std::function<void(Game&)>& command) {
+    command(game_);
+    ServeDialogs();
+    ShowControls();
+    ScheduleTick();
+}
+
+// Whatever the reason for closing, the game decides: it refuses during the splash, asks
+// first while the puzzle is unsaved, and waits for a move on its way to end.
+void GameWindow::closeEvent(QCloseEvent* event) {
+    if (!finished_) {
+        Command([](Game& game) { game.Close(); });
+    }
+    event->setAccepted(finished_);
+}
+
+// ---- Dialogs -------------------------------------------------------------------------------
+
+void GameWindow::ServeDialogs() {
+    if (servingDialogs_) {
+        return; // a box is already open further up: it serves the rest when it closes
+    }
+    servingDialogs_ = true;
+    for (;;) {
+        if (const std::optional<Dialog> dialog = game_.OpenDialog()) {
+            const QString title = ShownText(dialog->title);
+            const QString text = ShownText(dialog->text);
+            if (dialog->IsQuestion()) {
+                game_.Reply(dialogs_.AskYesNo(this, title, text));
+            } else {
+                dialogs_.ShowMessage(this, title, text);
+                game_.Reply(true);
+            }
+        } else if (const std::optional<FileChoice> choice = game_.FileRequest()) {
+            ServeFileRequest(*choice);
+        } else {
+            break;
+        }
+    }
+    servingDialogs_ = false;
+    if (game_.EndedWith()) {
+        FinishGame();
+    }
+}
+
+void GameWindow::ServeFileRequest(FileChoice choice) {
+    const QString path = choice == FileChoice::Save ? dialogs_.ChooseFileToSave(this)
+                                                    : dialogs_.ChooseFileToOpen(this);
+    if (path.isEmpty()) {
+        game_.FileChoiceCancelled();
+    } else if (choice == FileChoice::Save) {
+        game_.SaveFinished(path.toStdString(), SavePuzzleFile(path, game_.FileToSave()));
+    } else {
+        game_.LoadFinished(path.toStdString(), LoadPuzzleFile(path));
+    }
+}
+
+// ---- Time and drawing ----------------------------------------------------------------------
+
+void GameWindow::advance() {
+    if (finished_) {
+        return;
+    }
+    if (game_.Tick(Now())) {
+        repaintWanted_ = true;
+    }
+    ShowControls();
+    if (repaintWanted_ && game_.Phase() == GamePhase::Ready &&
+        puzzleView_->Window3D()->isExposed()) {
+        DrawFrame();
+    }
+    ScheduleTick();
+    // A box is not opened from inside the drawing: it waits for the event loop.
+    if (game_.OpenDialog() || game_.FileRequest() || game_.EndedWith()) {
+        QMetaObject::invokeMethod(this, &GameWindow::ServeDialogs, Qt::QueuedConnection);
+    }
+}
+
+// The 3D view was uncovered, resized, or the view scroll bars moved: the same picture again,
+// once the events at hand are handled. (Not on the window's requestUpdate(): under Wayland it
+// waits for the compositor's word that the last frame was shown, and for the 3D view's
+// sub-surface that word may never come.)
+void GameWindow::RequestRepaint() {
+    repaintWanted_ = true;
+    if (!repaintQueued_) {
+        repaintQueued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                repaintQueued_ = false;
+                advance();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void GameWindow::ScheduleTick() {
+    const std::optional<GameTime> next = game_.NextTick();
+    if (!next || finished_) {
+        tickTimer_->stop();
+        return;
+    }
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*next - Now());
+    tickTimer_->start(static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, wait.count())));
+}
+
+void GameWindow::DrawFrame() {
+    repaintWanted_ = false;
+    if (const std::optional<std::string> failure = RenderPuzzle(Frame{game_.Frame(), View()})) {
+        game_.DeviceFailed(*failure);
+        return;
+    }
+    // A driver may present the first frame after a change of size at the old one (Mesa
+    // does): a frame at a new size is followed by one more.
+    const QSize size = puzzleView_->Window3D()->PixelSize();
+    if (size != drawnSize_) {
+        drawnSize_ = size;
+        RequestRepaint();
+    }
+}
+
+std::optional<std::string> GameWindow::RenderPuzzle(const Frame& frame) {
+    return renderer_.RenderPuzzle(frame);
+}
+
+void GameWindow::ShowControls() {
+    const ControlStates controls = game_.Controls();
+    slideButtons_[0]->setEnabled(controls.slideUp);
+    slideButtons_[1]->setEnabled(controls.slideDown);
+    undoButton_->setEnabled(controls.undo);
+    rotateBar_->setEnabled(controls.viewBars);
+    viewBar_->setEnabled(controls.viewBars);
+    for (PuzzleMode mode : {PuzzleMode::Asps, PuzzleMode::Boa}) {
+        modeActions_[static_cast<std::size_t>(ModeCode(mode))]->setChecked(controls.checkedMode ==
+                                                                           mode);
+    }
+    if (game_.Phase() != GamePhase::Splash && puzzleView_->ShowingSplash()) {
+        puzzleView_->ShowPuzzle(); // it draws itself once it is shown
+    }
+}
+
+void GameWindow::FinishGame() {
+    if (finished_) {
+        return;
+    }
+    finished_ = true;
+    tickTimer_->stop();
+    renderer_.Device().ReleaseDirect3D();
+    hide();
+    emit gameEnded(game_.EndedWith() == ExitStatus::Success ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+} // namespace kelmory

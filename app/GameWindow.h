@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
+#pragma once
+
+// The game's window, frmSlider: the 3D view, the two view scroll bars, the move buttons,
+// Undo and the menus. It is a thin front end on the game: each control gives the game a
+// command, and the window shows what the game says, the board in 3D, which controls can be
+// used, the check mark, the dialogs. Frames are drawn when the game's clock says one is
+// due, or when the 3D view needs painting afresh; nothing waits inside an event handler.
+
+#include "about/Registry.h"
+#include "dialogs/GameDialogs.h"
+#include "game/Game.h"
+#include "render/PuzzleRenderer.h"
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+
+namespace kelmory {
+
+class SplashHolder;
+class PuzzleView;
+
+class GameWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // What the window is built with; tests change these.
+    struct Options {
+        PuzzleDevice::RootFactory makeRoot; // the 3D interface's root; OpenGL when empty
+        GameDialogs* dialogs = nullptr;     // message boxes; Qt's when null
+        SysInfoPlatform* sysInfo = nullptr; // the About box's way to system information;
+                                            // this system's when null
+        GameTime splashTime = std::chrono::seconds(2);
+        RandomSource* random = nullptr;  // the scramble's draws; the game's own if null
+        std::function<GameTime()> clock; // the steady clock when empty
+    };
+
+    GameWindow();
+    explicit GameWindow(Options options);
+    ~GameWindow() override;
+
+    // Start-up: shows the window with the splash, starts the game and makes the 3D device
+    // and its vertex buffer. False when the game could not start; the player has then been
+    // told why. The splash ends, and the puzzle shows, as the event loop runs.
+    bool Start();
+
+    const Game& game() const { return game_; }
+    // The values of the two view scroll bars.
+    ViewValues View() const;
+    const PuzzleDevice& Device() const { return renderer_.Device(); }
+
+    // The player's commands, one for each control.
+    void turnTop(TurnDirection direction);
+    void turnBottom(TurnDirection direction);
+    void slide(SlideDirection direction);
+    void undo();
+    void newPuzzle();
+    void chooseMode(PuzzleMode mode);
+    void savePuzzle();
+    void loadPuzzle();
+    void showAbout();
+
+    // Moves the game on to the clock's time and draws what it shows, if anything. The window
+    // calls it itself whenever a frame is due and whenever the 3D view needs painting.
+    void advance();
+
+signals:
+    // The game is over; the application should end with this status.
+    void gameEnded(int exitStatus);
+
+protected:
+    // Draws one frame and presents it; a device call that failed comes back named.
+    virtual std::optional<std::string> RenderPuzzle(const Frame& frame);
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Building the window (GameWindowLayout.cpp).
+    void BuildControls();
+    void BuildMenus();
+    void SetTabOrder();
+    void CentreOnScreen();
+
+    // After every command and answer: the dialogs the game waits for, the controls, and
+    // the next tick.
+    void Command(const std::function<void(Game&)>& command);
+    // Shows each dialog the game opens and hands back the answer, until none is left.
+    void ServeDialogs();
+    void ServeFileRequest(FileChoice choice);
+    void RequestRepaint();
+    void ScheduleTick();
+    void DrawFrame();
+    void ShowControls();
+    void FinishGame();
+    GameTime Now() const;
+
+    Options options_;
+    QtGameDialogs qtDialogs_;
+    GameDialogs& dialogs_;
+    std::unique_ptr<Registry> systemRegistry_;
+    std::unique_ptr<SysInfoPlatform> systemSysInfo_;
+    SysInfoPlatform& sysInfo_;
+    Game game_;
+    PuzzleRenderer renderer_;
+
+    bool repaintWanted_ = false; // the 3D view needs a frame though the game shows no change
+    bool repaintQueued_ = false;
+    QSize drawnSize_; // the 3D view's size in pixels at the last frame drawn
+    bool servingDialogs_ = false;
+    bool finished_ = false;
+
+    SplashHolder* splashHolder_ = nullptr; // frmSplash
+    QTimer* tickTimer_ = nullptr;
+    PuzzleView* puzzleView_ = nullptr;            // picPuzzle
+    QScrollBar* rotateBar_ = nullptr;             // hsbRotate
+    QScrollBar* viewBar_ = nullptr;               // vsbView
+    QGroupBox* rotateFrame_ = nullptr;            // fraRotate
+    QLabel* topLabel_ = nullptr;                  // lblTop
+    QLabel* bottomLabel_ = nullptr;               // lblBottom
+    std::array<QPushButton*, 2> topButtons_{};    // cmdTop: "L", "R"
+    std::array<QPushButton*, 2> bottomButtons_{}; // cmdBottom: "L", "R"
+    QGroupBox* slideFrame_ = nullptr;             // fraSlide
+    std::array<QPushButton*, 2> slideButtons_{};  // cmdSlide: "&Up", "&Down"
+    QPushButton* undoButton_ = nullptr;           // cmdUndo
+    QAction* newAction_ = nullptr;                // mnuNew
+    QAction* loadAction_ = nullptr;               // mnuLoad
+    QAction* saveAction_ = nullptr;               // mnuSave
+    QAction* exitAction_ = nullptr;               // mnuExit
+    std::array<QAction*, 2> modeActions_{};       // mnoMode: "&Asps", "&Boa"
+    QAction* aboutAction_ = nullptr;              // mnuAbout
+};
+
+} // namespace kelmory

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
+// The game window's controls and menus, laid out as designed, and what each one tells the
+// game.
+
+#include "app/GameWindow.h"
+#include "app/PuzzleView.h"
+#include "dialogs/WindowDesign.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace kelmory {
+
+namespace {
+
+QFont TahomaBold() {
+    return TahomaFont(CaptionPixels, true);
+}
+QFont TimesNewRoman(bool italic = false) {
+    return TimesNewRomanFont(CaptionPixels, italic);
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+                    const QFont& font) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    button->setFont(font);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// A label whose access key moves the focus to the control after it, and does nothing more.
+// (A plain QLabel with a button as its buddy clicks the button: "&Top" would turn the layer.)
+class AccessKeyLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Shortcut && buddy() != nullptr) {
+            buddy()->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+        return QLabel::event(event);
+    }
+};
+
+QLabel* Label(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+    auto* label = new AccessKeyLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setFont(TimesNewRoman(true));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QGroupBox* FrameBox(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setGeometry(geometry);
+    frame->setFont(TahomaBold());
+    return frame;
+}
+
+// Both view values run backwards: the larger end at the left or top. Qt's bars run the
+// other way, and an inverted bar would move its thumb against its own arrows; so each bar
+// holds the negated value (see GameWindow::View).
+QScrollBar* ViewScrollBar(QWidget* parent, const char* name, Qt::Orientation orientation,
+                          int largest, int smallChange, int largeChange, QRect geometry) {
+    auto* bar = new QScrollBar(orientation, parent);
+    bar->setObjectName(QString::fromLatin1(name));
+    bar->setGeometry(geometry);
+    bar->setRange(-largest, largest);
+    bar->setSingleStep(smallChange);
+    bar->setPageStep(largeChange);
+    bar->setValue(0);
+    bar->setFocusPolicy(Qt::StrongFocus); // a tab stop: the arrow keys turn the view too
+    bar->setEnabled(false);
+    return bar;
+}
+
+} // namespace
+
+void GameWindow::BuildControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("frmSliderClient"));
+    client->setFixedSize(9030 / 15, 5880 / 15);
+    setCentralWidget(client);
+
+    puzzleView_ = new PuzzleView(client);
+    puzzleView_->setGeometry(Twips(120, 120, 7200, 5400));
+    rotateBar_ =
+        ViewScrollBar(client, "hsbRotate", Qt::Horizontal, 314, 5, 20, Twips(120, 5520, 7215, 255));
+    viewBar_ =
+        ViewScrollBar(client, "vsbView", Qt::Vertical, 105, 4, 10, Twips(7320, 120, 255, 5415));
+
+    const QFont buttonFont = TimesNewRoman();
+    rotateFrame_ = FrameBox(client, "fraRotate", tr("&Rotate"), Twips(7680, 120, 1215, 2295));
+    topLabel_ = Label(rotateFrame_, "lblTop", tr("&Top"), Twips(120, 360, 975, 255));
+    topButtons_[0] =
+        Button(rotateFrame_, "cmdTop_0", tr("L"), Twips(120, 720, 375, 375), buttonFont);
+    topButtons_[1] =
+        Button(rotateFrame_, "cmdTop_1", tr("R"), Twips(720, 720, 375, 375), buttonFont);
+    bottomLabel_ = Label(rotateFrame_, "lblBottom", tr("&Bottom"), Twips(120, 1320, 975, 255));
+    bottomButtons_[0] =
+        Button(rotateFrame_, "cmdBottom_0", tr("L"), Twips(120, 1680, 375, 375), buttonFont);
+    bottomButtons_[1] =
+        Button(rotateFrame_, "cmdBottom_1", tr("R"), Twips(720, 1680, 375, 375), buttonFont);
+    topLabel_->setBuddy(topButtons_[0]);
+    bottomLabel_->setBuddy(bottomButtons_[0]);
+
+    slideFrame_ = FrameBox(client, "fraSlide", tr("&Slide"), Twips(7680, 3000, 1215, 1695));
+    slideButtons_[0] =
+        Button(slideFrame_, "cmdSlide_0", tr("&Up"), Twips(240, 360, 735, 375), buttonFont);
+    slideButtons_[1] =
+        Button(slideFrame_, "cmdSlide_1", tr("&Down"), Twips(240, 1080, 735, 375), buttonFont);
+
+    undoButton_ =
+        Button(client, "cmdUndo", tr("&Undo"), Twips(7680, 5400, 1215, 375), TahomaBold());
+    undoButton_->setEnabled(false);
+
+    const auto onClick = [this](QPushButton* button, auto command) {
+        connect(button, &QPushButton::clicked, this, command);
+    };
+    onClick(topButtons_[0], [this] { turnTop(TurnDirection::Left); });
+    onClick(topButtons_[1], [this] { turnTop(TurnDirection::Right); });
+    onClick(bottomButtons_[0], [this] { turnBottom(TurnDirection::Left); });
+    onClick(bottomButtons_[1], [this] { turnBottom(TurnDirection::Right); });
+    onClick(slideButtons_[0], [this] { slide(SlideDirection::Up); });
+    onClick(slideButtons_[1], [this] { slide(SlideDirection::Down); });
+    onClick(undoButton_, [this] { undo(); });
+    // The view follows a dragged thumb as well as clicks: each new value asks for a frame.
+    for (QScrollBar* bar : {rotateBar_, viewBar_}) {
+        connect(bar, &QScrollBar::valueChanged, this, [this] { RequestRepaint(); });
+    }
+    connect(puzzleView_, &PuzzleView::repaintNeeded, this, [this] { RequestRepaint(); });
+    SetTabOrder();
+}
+
+void GameWindow::SetTabOrder() {
+    QWidget* const order[] = {
+        puzzleView_,       rotateBar_,        viewBar_,         topButtons_[0],   topButtons_[1],
+        bottomButtons_[0], bottomButtons_[1], slideButtons_[0], slideButtons_[1], undoButton_};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void GameWindow::BuildMenus() {
+    const auto item = [this](QMenu* menu, const char* name, const QString& caption) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    QMenu* fileMenu = menuBar()->addMenu(tr("&File"));
+    fileMenu->setObjectName(QStringLiteral("mnuFile"));
+    newAction_ = item(fileMenu, "mnuNew", tr("&New Puzzle"));
+    loadAction_ = item(fileMenu, "mnuLoad", tr("&Load Puzzle"));
+    saveAction_ = item(fileMenu, "mnuSave", tr("&Save Puzzle"));
+    fileMenu->addSeparator()->setObjectName(QStringLiteral("mnuFileSep"));
+    exitAction_ = item(fileMenu, "mnuExit", tr("E&xit"));
+
+    QMenu* modeMenu = menuBar()->addMenu(tr("&Mode"));
+    modeMenu->setObjectName(QStringLiteral("mnuMode"));
+    modeActions_[0] = item(modeMenu, "mnoMode_0", tr("&Asps"));
+    modeActions_[1] = item(modeMenu, "mnoMode_1", tr("&Boa"));
+
+    QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
+    helpMenu->setObjectName(QStringLiteral("mnuHelp"));
+    aboutAction_ = item(helpMenu, "mnuAbout", tr("&About Morvane 3D Puzzles ..."));
+
+    connect(newAction_, &QAction::triggered, this, [this] { newPuzzle(); });
+    connect(loadAction_, &QAction::triggered, this, [this] { loadPuzzle(); });
+    connect(saveAction_, &QAction::triggered, this, [this] { savePuzzle(); });
+    connect(exitAction_, &QAction::triggered, this, [this] { close(); });
+    for (PuzzleMode mode : {PuzzleMode::Asps, PuzzleMode::Boa}) {
+        QAction* action = modeActions_[static_cast<std::size_t>(ModeCode(mode))];
+        action->setCheckable(true);
+        // Qt toggles the item clicked; the game says where the one check mark goes.
+        connect(action, &QAction::triggered, this, [this, mode] { chooseMode(mode); });
+    }
+    connect(aboutAction_, &QAction::triggered, this, [this] { showAbout(); });
+}
+
+} // namespace kelmory

@@ -1,0 +1,358 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
+#include "Game.h"
+
+namespace kelmory {
+
+Game::Game(GameOptions options)
+    : options_(options), board_(options.random ? *options.random : ownRandom_) {}
+
+// ---- Start-up and the end ------------------------------------------------------------------
+
+void Game::Start(GameTime now) {
+    if (started_) {
+        return;
+    }
+    started_ = true;
+    phase_ = GamePhase::Splash;
+    lastTick_ = now;
+    splashEnds_ = now + options_.splashTime;
+    mode_ = PuzzleMode::Asps;
+    modeChecked_ = true;
+    undoMove_.reset();
+    board_.InitPuzzle(mode_);
+    board_.ScramblePuzzle();
+}
+
+void Game::StartupFailed(StartupFailure failure) {
+    End(ExitStatus::Failure);
+    dialog_ = MessageFor(failure == StartupFailure::NoDevice ? DialogKind::NoDevice
+                                                             : DialogKind::NoVertexBuffer);
+}
+
+void Game::DeviceFailed(const std::string& failure) {
+    if (phase_ == GamePhase::Ended) {
+        return;
+    }
+    End(ExitStatus::Failure);
+    dialog_ = DeviceFailedMessage(failure);
+}
+
+void Game::End(ExitStatus status) {
+    phase_ = GamePhase::Ended;
+    endedWith_ = status;
+    animation_.reset();
+    waiting_.clear();
+    dialog_.reset();
+    fileRequest_.reset();
+}
+
+// ---- Commands -------------------------------------------------------------------------------
+
+void Game::Press(Move move) {
+    Submit(move);
+}
+void Game::Undo() {
+    Submit(UndoCommand{});
+}
+void Game::NewPuzzle() {
+    Submit(NewPuzzleCommand{});
+}
+void Game::ChooseMode(PuzzleMode mode) {
+    Submit(mode);
+}
+void Game::Save() {
+    Submit(SaveCommand{});
+}
+void Game::Load() {
+    Submit(LoadCommand{});
+}
+void Game::Close() {
+    Submit(CloseCommand{});
+}
+
+// During the splash every command does nothing (closing is refused without a word); a
+// command given while a move is on its way waits its turn, as a click does while the
+// window is busy.
+void Game::Submit(Command command) {
+    if (phase_ != GamePhase::Ready || Modal()) {
+        return;
+    }
+    if (Busy()) {
+        waiting_.push_back(std::move(command));
+        return;
+    }
+    Execute(command);
+}
+
+void Game::Execute(const Command& command) {
+    if (const Move* move = std::get_if<Move>(&command)) {
+        // A slide button is disabled while its tile does not exist; a click that waited
+        // while the empty cell moved to the edge is dropped as the disabled button would.
+        if (board_.CanMake(*move)) {
+            animation_ = Animation{*move, false, 0};
+        }
+    } else if (std::holds_alternative<UndoCommand>(command)) {
+        if (undoMove_) {
+            animation_ = Animation{*undoMove_, true, 0};
+        } else {
+            pictureChanged_ = true; // nothing to take back: the board at rest again
+        }
+    } else if (std::holds_alternative<NewPuzzleCommand>(command)) {
+        if (puzzleSaved_) {
+            StartNewPuzzle();
+        } else {
+            Ask(DialogKind::ConfirmNewPuzzle);
+        }
+    } else if (const PuzzleMode* mode = std::get_if<PuzzleMode>(&command)) {
+        if (*mode == mode_) {
+            return; // the mode with the check mark: neither asks nor scrambles
+        }
+        if (puzzleSaved_) {
+            ChangeMode(*mode);
+        } else {
+            modeAsked_ = *mode;
+            Ask(DialogKind::ConfirmModeChange);
+        }
+    } else if (std::holds_alternative<SaveCommand>(command)) {
+        fileRequest_ = FileChoice::Save;
+    } else if (std::holds_alternative<LoadCommand>(command)) {
+        fileRequest_ = FileChoice::Open;
+    } else if (std::holds_alternative<CloseCommand>(command)) {
+        if (puzzleSaved_) {
+            End(ExitStatus::Success);
+        } else {
+            Ask(DialogKind::ConfirmExit);
+        }
+    }
+}
+
+// ---- Dialogs and files ----------------------------------------------------------------------
+
+void Game::Reply(bool yes) {
+    if (!dialog_) {
+        return;
+    }
+    const DialogKind kind = dialog_->kind;
+    dialog_.reset();
+    switch (kind) {
+    case DialogKind::ConfirmExit:
+        if (yes) {
+            End(ExitStatus::Success);
+        }
+        break;
+    case DialogKind::ConfirmNewPuzzle:
+        if (yes) {
+            StartNewPuzzle();
+        }
+        break;
+    case DialogKind::ConfirmModeChange:
+        if (yes) {
+            ChangeMode(modeAsked_);
+        }
+        break;
+    case DialogKind::Solved:
+        if (yes) {
+            board_.ScramblePuzzle(); // from where the player stands, in the same mode
+            BoardReplaced();
+            puzzleSaved_ = false;
+        } else {
+            puzzleSaved_ = true; // so that closing asks nothing
+            End(ExitStatus::Success);
+        }
+        break;
+    default: // a message: OK
+        break;
+    }
+}
+
+PuzzleFileBytes Game::FileToSave() const {
+    return EncodePuzzle(mode_, board_.Grid());
+}
+
+void Game::SaveFinished(const std::string& fileName, const std::optional<std::string>& error) {
+    if (fileRequest_ != FileChoice::Save) {
+        return;
+    }
+    fileRequest_.reset();
+    if (error) {
+        dialog_ = FileMessage(DialogKind::FileNotSaved, fileName, *error);
+        return;
+    }
+    puzzleSaved_ = true;
+}
+
+// Nothing of a file that is not a whole puzzle reaches the game: no tile code above 15, and
+// no board without exactly one empty cell.
+void Game::LoadFinished(const std::string& fileName, const LoadedFile& file) {
+    if (fileRequest_ != FileChoice::Open) {
+        return;
+    }
+    fileRequest_.reset();
+    if (file.readError) {
+        dialog_ = FileMessage(DialogKind::FileNotRead, fileName, *file.readError);
+        return;
+    }
+    switch (file.decoded.outcome) {
+    case DecodeOutcome::NotAPuzzleFile:
+        dialog_ = FileMessage(DialogKind::NotAPuzzleFile, fileName);
+        return;
+    case DecodeOutcome::Corrupt:
+        dialog_ = FileMessage(DialogKind::CorruptFile, fileName);
+        return;
+    case DecodeOutcome::Puzzle:
+        break;
+    }
+    if (!board_.SetBoard(file.decoded.puzzle.grid)) {
+        dialog_ = FileMessage(DialogKind::CorruptFile, fileName);
+        return;
+    }
+    // A loaded puzzle switches the mode without the question, and is not tested for being
+    // solved.
+    mode_ = file.decoded.puzzle.mode;
+    BoardReplaced();
+    puzzleSaved_ = true;
+}
+
+void Game::FileChoiceCancelled() {
+    fileRequest_.reset();
+}
+
+// ---- Replacing the board --------------------------------------------------------------------
+
+void Game::StartNewPuzzle() {
+    board_.ResetPuzzle(mode_);
+    board_.ScramblePuzzle();
+    BoardReplaced();
+    puzzleSaved_ = false;
+}
+
+void Game::ChangeMode(PuzzleMode mode) {
+    mode_ = mode;
+    StartNewPuzzle();
+}
+
+void Game::BoardReplaced() {
+    undoMove_.reset();
+    pictureChanged_ = true;
+}
+
+// ---- Time, animation and the picture -------------------------------------------------------
+
+bool Game::Tick(GameTime now) {
+    lastTick_ = now;
+    if (phase_ == GamePhase::Splash && started_ && now >= splashEnds_) {
+        phase_ = GamePhase::Ready;
+        puzzleSaved_ = false; // the freshly scrambled puzzle counts as unsaved
+        pictureChanged_ = true;
+    }
+    if (phase_ == GamePhase::Ready) {
+        Advance(now);
+    }
+    if (!pictureChanged_) {
+        return false;
+    }
+    pictureChanged_ = false;
+    shownAt_ = now;
+    return true;
+}
+
+// Each picture stays on screen for a refresh before the next one replaces it: a frame of an
+// animation before the next frame, the board at rest before a waiting move begins.
+void Game::Advance(GameTime now) {
+    if (pictureChanged_ || (shownAt_ && now < *shownAt_ + refresh_)) {
+        return;
+    }
+    if (animation_) {
+        StepAnimation();
+        return;
+    }
+    while (!waiting_.empty() && phase_ == GamePhase::Ready && !Modal() && !animation_ &&
+           !pictureChanged_) {
+        const Command next = waiting_.front();
+        waiting_.pop_front();
+        Execute(next);
+    }
+    if (animation_) {
+        StepAnimation(); // a move that waited begins at once
+    }
+}
+
+void Game::StepAnimation() {
+    Animation& animation = *animation_;
+    if (animation.framesShown < FrameCount(animation.move)) {
+        ++animation.framesShown;
+        pictureChanged_ = true;
+        return;
+    }
+    const Animation finished = animation;
+    animation_.reset();
+    FinishMove(finished);
+}
+
+// The move is made on the board and shown at rest; a move of the player's own can be taken
+// back and may have solved the puzzle, one that took the last back cannot.
+void Game::FinishMove(const Animation& animation) {
+    board_.MakeMove(animation.move);
+    pictureChanged_ = true;
+    if (animation.undoing) {
+        undoMove_.reset();
+        return;
+    }
+    undoMove_ = Inverse(animation.move);
+    CompletionCheck();
+}
+
+void Game::CompletionCheck() {
+    puzzleSaved_ = false;
+    if (board_.IsSolved(mode_)) {
+        Ask(DialogKind::Solved);
+    }
+}
+
+std::optional<GameTime> Game::NextTick() const {
+    switch (phase_) {
+    case GamePhase::Splash:
+        return started_ ? std::optional(splashEnds_) : std::nullopt;
+    case GamePhase::Ended:
+        return std::nullopt;
+    case GamePhase::Ready:
+        break;
+    }
+    if (pictureChanged_) {
+        return lastTick_;
+    }
+    if (animation_ || (!waiting_.empty() && !Modal())) {
+        return shownAt_ ? std::max(lastTick_, *shownAt_ + refresh_) : lastTick_;
+    }
+    return std::nullopt;
+}
+
+BoardFrame Game::Frame() const {
+    BoardFrame frame{board_.Grid(), mode_, MovingPart::Nothing(), 0};
+    if (animation_ && animation_->framesShown > 0) {
+        const AnimationStep step =
+            MoveFrame(animation_->move, board_.Gap(), animation_->framesShown);
+        frame.moving = step.moving;
+        frame.offset = step.offset;
+    }
+    return frame;
+}
+
+ControlStates Game::Controls() const {
+    ControlStates controls;
+    if (modeChecked_) {
+        controls.checkedMode = mode_;
+    }
+    if (phase_ == GamePhase::Splash) {
+        return controls; // as the window was designed: both slides offered, nothing to undo
+    }
+    controls.slideUp = board_.CanSlide(SlideDirection::Up);
+    controls.slideDown = board_.CanSlide(SlideDirection::Down);
+    controls.undo = undoMove_.has_value();
+    controls.viewBars = true;
+    return controls;
+}
+
+} // namespace kelmory

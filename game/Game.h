@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
+#pragma once
+
+// The game itself, for every front end: the board, the mode, the undo record and the flags,
+// start-up with its splash, the commands, the questions and messages, the animation of each
+// move, and the end of the game. It draws nothing, shows nothing and never waits: a front
+// end hands it the player's commands and the time, and shows what it says.
+//
+// A front end's loop:
+//   - at start-up, Start(now), then make the 3D device (StartupFailed if it cannot);
+//   - map each control to its command (Press, Undo, NewPuzzle, ...), and the answer of a
+//     dialog to Reply, the outcome of a file dialog to SaveFinished, LoadFinished or
+//     FileChoiceCancelled;
+//   - whenever NextTick() comes due, call Tick(now) and draw Frame() if it says so;
+//   - show OpenDialog() and FileRequest() when there is one, and Controls() always;
+//   - end when EndedWith() says so.
+
+#include "game/Animation.h"
+#include "game/GameText.h"
+#include "model/BoardFrame.h"
+#include "savefile/PuzzleFileCodec.h"
+
+#include <chrono>
+#include <deque>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace kelmory {
+
+// Time as the front end's clock counts it, from any fixed moment.
+using GameTime = std::chrono::steady_clock::duration;
+
+enum class GamePhase {
+    Splash, // the first two seconds: the splash picture shows; most commands do nothing
+    Ready,  // every command works
+    Ended,  // the game is over
+};
+
+enum class ExitStatus { Success, Failure };
+
+enum class StartupFailure { NoDevice, NoVertexBuffer };
+
+// What a front end's controls show.
+struct ControlStates {
+    bool slideUp = true;                   // "&Up": a tile below the empty cell
+    bool slideDown = true;                 // "&Down": a tile above it
+    bool undo = false;                     // "&Undo": a move to take back
+    bool viewBars = false;                 // the two view scroll bars, once the splash is over
+    std::optional<PuzzleMode> checkedMode; // the Mode menu's one check mark
+
+    friend bool operator==(const ControlStates&, const ControlStates&) = default;
+};
+
+// The file dialog the game waits for.
+enum class FileChoice {
+    Save, // a file to write FileToSave() into; then SaveFinished or FileChoiceCancelled
+    Open, // a file to read; then LoadFinished or FileChoiceCancelled
+};
+
+struct GameOptions {
+    RandomSource* random = nullptr; // the scramble's draws; the game's own generator if null
+    GameTime splashTime = std::chrono::seconds(2);
+};
+
+class Game {
+public:
+    Game() : Game(GameOptions{}) {}
+    explicit Game(GameOptions options);
+
+    // ---- Start-up and the end ----------------------------------------------------------
+    // Shows the splash for its time from `now`, and meanwhile scrambles a puzzle in "Asps".
+    void Start(GameTime now);
+    // The 3D device or its vertex buffer could not be made: the game ends after saying so.
+    void StartupFailed(StartupFailure failure);
+    // A device call failed while a frame was drawn (named in `failure`): the game ends
+    // after saying so.
+    void DeviceFailed(const std::string& failure);
+
+    // ---- The player's commands -----------------------------------------------------------
+    // While a move is on its way they wait their turn and run in order afterwards; while a
+    // dialog is open they are not taken; during the splash they do nothing.
+    void Press(Move move); // the six move buttons
+    void Undo();
+    void NewPuzzle();
+    void ChooseMode(PuzzleMode mode);
+    void Save();
+    void Load();
+    // Closing the window in any way: the close box, "E&xit", the system ending the session.
+    void Close();
+
+    // The answer to the open dialog: Yes or No for a question; a message's OK is either.
+    void Reply(bool yes);
+    // The outcome of the file dialog asked for by FileRequest().
+    void SaveFinished(const std::string& fileName, const std::optional<std::string>& error);
+    void LoadFinished(const std::string& fileName, const LoadedFile& file);
+    void FileChoiceCancelled();
+
+    // ---- Time and the picture -----------------------------------------------------------
+    // How long each frame of an animation stays on screen at least: one refresh of the
+    // display (1/60 s unless set).
+    void SetRefreshInterval(GameTime interval) { refresh_ = interval; }
+    // Moves time on to `now`: ends the splash when its time is up, takes an animation on by
+    // one frame once the frame on screen has had its refresh, and runs waiting commands.
+    // True when the picture has changed and should be drawn now.
+    bool Tick(GameTime now);
+    // When Tick should be called next; none while nothing waits on time. A time not later
+    // than the last Tick's means at once.
+    std::optional<GameTime> NextTick() const;
+    // The picture to draw: the board at rest or a frame of the move on its way.
+    BoardFrame Frame() const;
+
+    // ---- What to show ---------------------------------------------------------------------
+    GamePhase Phase() const { return phase_; }
+    std::optional<ExitStatus> EndedWith() const { return endedWith_; }
+    ControlStates Controls() const;
+    const std::optional<Dialog>& OpenDialog() const { return dialog_; }
+    std::optional<FileChoice> FileRequest() const { return fileRequest_; }
+    // The 22 bytes that a save writes.
+    PuzzleFileBytes FileToSave() const;
+
+    // ---- The state behind it ------------------------------------------------------------
+    const SliderHandling& Board() const { return board_; }
+    PuzzleMode Mode() const { return mode_; }
+    // The one-level undo record: the move that takes back the last move made.
+    std::optional<Move> UndoMove() const { return undoMove_; }
+    // Nothing would be lost by closing, a new puzzle or a mode change.
+    bool PuzzleSaved() const { return puzzleSaved_; }
+    // A move is on its way, or commands wait their turn.
+    bool Busy() const { return animation_.has_value() || !waiting_.empty(); }
+
+private:
+    struct UndoCommand {};
+    struct NewPuzzleCommand {};
+    struct SaveCommand {};
+    struct LoadCommand {};
+    struct CloseCommand {};
+    using Command = std::variant<Move, UndoCommand, NewPuzzleCommand, PuzzleMode, SaveCommand,
+                                 LoadCommand, CloseCommand>;
+
+    // A move on its way: the player's own, or one that takes the last back.
+    struct Animation {
+        Move move;
+        bool undoing = false;
+        int framesShown = 0;
+    };
+
+    void Submit(Command command);
+    void Execute(const Command& command);
+    void Advance(GameTime now);
+    void StepAnimation();
+    void FinishMove(const Animation& animation);
+    void CompletionCheck();
+    void Ask(DialogKind kind) { dialog_ = MessageFor(kind); }
+
+    void StartNewPuzzle();
+    void ChangeMode(PuzzleMode mode);
+    // After the whole board has been replaced: nothing to undo, and shown at rest.
+    void BoardReplaced();
+    void End(ExitStatus status);
+    bool Modal() const { return dialog_.has_value() || fileRequest_.has_value(); }
+
+    GameOptions options_;
+    StandardRandom ownRandom_;
+    SliderHandling board_;
+    PuzzleMode mode_ = PuzzleMode::Asps;
+    bool modeChecked_ = false;
+    std::optional<Move> undoMove_;
+    bool puzzleSaved_ = false;
+
+    GamePhase phase_ = GamePhase::Splash;
+    bool started_ = false;
+    std::optional<ExitStatus> endedWith_;
+    std::optional<Dialog> dialog_;
+    std::optional<FileChoice> fileRequest_;
+    PuzzleMode modeAsked_ = PuzzleMode::Asps; // the mode a "Mode Change?" question is about
+
+    std::optional<Animation> animation_;
+    std::deque<Command> waiting_;
+
+    GameTime refresh_ = std::chrono::microseconds(16667);
+    GameTime splashEnds_{};
+    GameTime lastTick_{};
+    std::optional<GameTime> shownAt_; // when the picture on screen was drawn
+    bool pictureChanged_ = false;
+};
+
+} // namespace kelmory

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
+#include "GameText.h"
+
+namespace kelmory {
+
+std::string FillIn(std::string_view source, const std::vector<std::string>& arguments) {
+    std::string text;
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        const std::size_t next = i + 1;
+        if (source[i] == '%' && next < source.size() && source[next] >= '1' &&
+            source[next] <= '9') {
+            const auto index = static_cast<std::size_t>(source[next] - '1');
+            if (index < arguments.size()) {
+                text += arguments[index];
+            }
+            i = next;
+        } else {
+            text += source[i];
+        }
+    }
+    return text;
+}
+
+std::string GameText::English() const {
+    return FillIn(source, arguments);
+}
+
+bool Dialog::IsQuestion() const {
+    switch (kind) {
+    case DialogKind::ConfirmExit:
+    case DialogKind::ConfirmNewPuzzle:
+    case DialogKind::ConfirmModeChange:
+    case DialogKind::Solved:
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+GameText Titled() {
+    return GameText{"%1", {ApplicationTitle}};
+}
+
+} // namespace
+
+Dialog MessageFor(DialogKind kind) {
+    switch (kind) {
+    case DialogKind::NoDevice:
+        return {kind, Titled(), {"Unable to create Direct3D device.", {}}};
+    case DialogKind::NoVertexBuffer:
+        return {kind, Titled(), {"Unable to create vertex buffer.", {}}};
+    case DialogKind::ConfirmExit:
+        return {kind,
+                {"Are You Sure?", {}},
+                {"The current puzzle has not been saved.\r\nDo you still want to exit %1?",
+                 {ApplicationTitle}}};
+    case DialogKind::ConfirmNewPuzzle:
+        return {kind,
+                {"New Puzzle?", {}},
+                {"By selecting this option, the current puzzle will be lost.\r\n"
+                 "Are you certain you wish to start a new puzzle?",
+                 {}}};
+    case DialogKind::ConfirmModeChange:
+        return {kind,
+                {"Mode Change?", {}},
+                {"If you change to this mode, the current puzzle will be lost.  "
+                 "Do you wish to continue?",
+                 {}}};
+    case DialogKind::Solved:
+        return {
+            kind, {"Congratulations!", {}}, {"You solved it!  Would you like to try another?", {}}};
+    default:
+        return {kind, Titled(), {}};
+    }
+}
+
+Dialog DeviceFailedMessage(const std::string& failure) {
+    return {DialogKind::DeviceFailed,
+            Titled(),
+            {"The 3D device failed while drawing the puzzle:\r\n%1\r\nThe game has to end.",
+             {failure}}};
+}
+
+Dialog FileMessage(DialogKind kind, const std::string& fileName, const std::string& reason) {
+    switch (kind) {
+    case DialogKind::NotAPuzzleFile:
+        return {kind,
+                {"Invalid Puzzle Save File", {}},
+                {"%1 is not a valid save file for %2.\r\n"
+                 "This may be a valid save file for another Morvane 3D Puzzle, however.",
+                 {fileName, ApplicationTitle}}};
+    case DialogKind::CorruptFile:
+        return {kind, {"Corrupt Puzzle Save File", {}}, {"%1 may be corrupt.", {fileName}}};
+    case DialogKind::FileNotRead:
+        return {
+            kind, {"Puzzle Not Loaded", {}}, {"%1 could not be read:\r\n%2", {fileName, reason}}};
+    case DialogKind::FileNotSaved:
+        return {
+            kind, {"Puzzle Not Saved", {}}, {"%1 could not be saved:\r\n%2", {fileName, reason}}};
+    default:
+        return MessageFor(kind);
+    }
+}
+
+} // namespace kelmory

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
+#pragma once
+
+// What the game says to the player: the message boxes and questions, with their exact titles
+// and texts. A text keeps its English source with %1, %2 ... standing for what is filled in
+// (a file name, a reason), so that a front end can show it translated. Line breaks are
+// CR LF, as the game has always written them; a front end shows each as one break.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelmory {
+
+// The game's name: the title of its messages, and quoted in some of their texts.
+inline constexpr const char* ApplicationTitle = "Kelmory";
+
+// `source` with %1 to %9 replaced by the arguments, in one pass: an argument holding "%2"
+// (a file name may) stays as it is.
+std::string FillIn(std::string_view source, const std::vector<std::string>& arguments);
+
+struct GameText {
+    const char* source = ""; // English, with %1, %2 ... for the arguments
+    std::vector<std::string> arguments;
+
+    // The English text with its arguments filled in.
+    std::string English() const;
+
+    friend bool operator==(const GameText& a, const GameText& b) {
+        return a.English() == b.English();
+    }
+};
+
+// Why a dialog is on screen; the answer goes back to the game, which knows what it meant.
+enum class DialogKind {
+    // Messages, with an OK button only.
+    NoDevice,       // start-up could not make the 3D device; the game ends
+    NoVertexBuffer, // start-up could not make the vertex buffer; the game ends
+    DeviceFailed,   // a device call failed while a frame was drawn; the game ends
+    NotAPuzzleFile, // a loaded file has another signature
+    CorruptFile,    // a loaded file has the signature but no whole puzzle
+    FileNotRead,    // a file chosen to load could not be read
+    FileNotSaved,   // a file chosen to save could not be written
+    // Questions, with Yes and No.
+    ConfirmExit,       // the puzzle is unsaved and the game is closing
+    ConfirmNewPuzzle,  // the puzzle is unsaved and a new one was asked for
+    ConfirmModeChange, // the puzzle is unsaved and the other mode was chosen
+    Solved,            // the puzzle is solved: another one?
+};
+
+struct Dialog {
+    DialogKind kind;
+    GameText title;
+    GameText text;
+
+    // Yes and No; otherwise OK only.
+    bool IsQuestion() const;
+
+    friend bool operator==(const Dialog&, const Dialog&) = default;
+};
+
+// The dialogs, each with its own title and text.
+Dialog MessageFor(DialogKind kind);                     // the ones that name nothing
+Dialog DeviceFailedMessage(const std::string& failure); // names the failed call
+// The load and save messages name the file as the player chose it.
+Dialog FileMessage(DialogKind kind, const std::string& fileName, const std::string& reason = {});
+
+} // namespace kelmory

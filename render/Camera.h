@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
+#pragma once
+
+// The camera: where the player looks at the puzzle from, as the two view scroll bars set
+// it. A pure function from their values to the three transforms of a frame.
+
+#include "geometry/PuzzleVertex.h"
+#include "render/Direct3D8.h"
+
+#include <cstdint>
+
+namespace kelmory {
+
+// The values of the two view scroll bars.
+struct ViewValues {
+    std::int16_t rotate = 0; // hsbRotate, -314..314: the puzzle's turn in 1/100 radian
+    std::int16_t view = 0;   // vsbView, -105..105: the eye's height in 1/15 unit
+
+    friend bool operator==(const ViewValues&, const ViewValues&) = default;
+};
+
+struct CameraTransforms {
+    D3DMatrix world;      // the puzzle turned about its axis
+    D3DMatrix view;       // the eye looking at the puzzle's centre
+    D3DMatrix projection; // left-handed perspective, aspect 0.75
+};
+
+// The eye rises or sinks with the view scroll bar and comes closer to the puzzle as it does.
+Vector3 EyePosition(std::int16_t view);
+
+CameraTransforms CameraFor(ViewValues values);
+
+// Sets world, view and projection on the device, in that order.
+D3DResult SetupCamera(IDirect3DDevice8& device, ViewValues values);
+
+} // namespace kelmory

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
+#pragma once
+
+// Drawing one frame of the puzzle: the column, the two caps and every tile, each placed by
+// the world transforms, with one part of the puzzle displaced while a move is animated.
+// All geometry already lies in the vertex buffer; a frame only sets transforms and draws
+// fixed vertex ranges.
+
+#include "model/BoardFrame.h"
+#include "render/Camera.h"
+#include "render/Direct3D8.h"
+
+#include <optional>
+#include <string>
+
+namespace kelmory {
+
+// Everything one frame shows: the board (with its moving part) and where it is seen from.
+struct Frame {
+    BoardFrame board;
+    ViewValues view;
+};
+
+// Clears, draws the whole puzzle and presents it. When a device call fails the frame stops
+// there, and the failure comes back named, as "DrawPrimitive failed: DriverInternalError".
+std::optional<std::string> DrawFrame(IDirect3DDevice8& device, IDirect3DVertexBuffer8* buffer,
+                                     const Frame& frame);
+
+} // namespace kelmory

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
+// The access keys of the window's labels and buttons.
+
+#include "WindowFixture.h"
+
+namespace kelmory::testing {
+namespace {
+
+class AccessKeys : public WindowTest {
+protected:
+    // Alt with the key, and time for a button that the key clicks to be released (a key
+    // click presses the button for a moment before it counts).
+    void PressAlt(Qt::Key key) {
+        QTest::keyClick(window.get(), key, Qt::AltModifier);
+        QTest::qWait(300);
+        Settle();
+    }
+};
+
+TEST_F(AccessKeys, ALabelsKeyMovesTheFocusToItsFirstButtonAndTurnsNothing) {
+    struct Case {
+        Qt::Key key;
+        const char* focused;
+    };
+    for (const Case& c : {Case{Qt::Key_T, "cmdTop_0"}, Case{Qt::Key_B, "cmdBottom_0"}}) {
+        SCOPED_TRACE(c.focused);
+        StartReady();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        const TileGrid before = window->game().Board().Grid();
+        PressAlt(c.key);
+        EXPECT_EQ(QApplication::focusWidget(), Find(c.focused));
+        EXPECT_EQ(window->game().UndoMove(), std::nullopt) << "no move was made";
+        EXPECT_EQ(window->game().Board().Grid(), before);
+    }
+}
+
+TEST_F(AccessKeys, UpAndUndoShareAltUAndItMovesTheFocusBetweenThem) {
+    StartReady();
+    SetBoard(MiddleBoard());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    // While Undo is disabled the key is Up's alone: it slides.
+    PressAlt(Qt::Key_U);
+    EXPECT_EQ(window->game().UndoMove(), Move::Down);
+    ASSERT_TRUE(Find("cmdUndo")->isEnabled());
+    // Now both offer it: each press moves the focus on, and neither is clicked.
+    const TileGrid before = window->game().Board().Grid();
+    PressAlt(Qt::Key_U);
+    QWidget* first = QApplication::focusWidget();
+    PressAlt(Qt::Key_U);
+    QWidget* second = QApplication::focusWidget();
+    EXPECT_NE(first, second);
+    for (QWidget* focused : {first, second}) {
+        EXPECT_TRUE(focused == Find("cmdSlide_0") || focused == Find("cmdUndo"));
+    }
+    EXPECT_EQ(window->game().Board().Grid(), before);
+}
+
+} // namespace
+} // namespace kelmory::testing
