@@ -39,6 +39,27 @@ void Game::DeviceFailed(const std::string& failure) {
     dialog_ = DeviceFailedMessage(failure);
 }
 
+void Game::OpenWhenReady(const std::string& fileName, const LoadedFile& file) {
+    openWhenReady_ = std::pair(fileName, file);
+}
+
+void Game::OfferRecovered(const SavedPuzzle& puzzle) {
+    recovered_ = puzzle;
+}
+
+// The puzzle is shown; then what start-up found: a file to open, or a puzzle to continue.
+void Game::EndSplash() {
+    phase_ = GamePhase::Ready;
+    puzzleSaved_ = false; // the freshly scrambled puzzle counts as unsaved
+    pictureChanged_ = true;
+    if (openWhenReady_) {
+        TakeOverFile(openWhenReady_->first, openWhenReady_->second);
+        openWhenReady_.reset();
+    } else if (recovered_) {
+        Ask(DialogKind::ContinueRecovered);
+    }
+}
+
 void Game::End(ExitStatus status) {
     phase_ = GamePhase::Ended;
     endedWith_ = status;
@@ -152,6 +173,12 @@ void Game::Reply(bool yes) {
             ChangeMode(modeAsked_);
         }
         break;
+    case DialogKind::ContinueRecovered:
+        if (yes && recovered_ && TakeOverPuzzle(*recovered_)) {
+            puzzleSaved_ = false; // kept, but saved nowhere yet
+        }
+        recovered_.reset();
+        break;
     case DialogKind::Solved:
         if (yes) {
             board_.ScramblePuzzle(); // from where the player stands, in the same mode
@@ -183,13 +210,17 @@ void Game::SaveFinished(const std::string& fileName, const std::optional<std::st
     puzzleSaved_ = true;
 }
 
-// Nothing of a file that is not a whole puzzle reaches the game: no tile code above 15, and
-// no board without exactly one empty cell.
 void Game::LoadFinished(const std::string& fileName, const LoadedFile& file) {
     if (fileRequest_ != FileChoice::Open) {
         return;
     }
     fileRequest_.reset();
+    TakeOverFile(fileName, file);
+}
+
+// Nothing of a file that is not a whole puzzle reaches the game: no tile code above 15, and
+// no board without exactly one empty cell.
+void Game::TakeOverFile(const std::string& fileName, const LoadedFile& file) {
     if (file.readError) {
         dialog_ = FileMessage(DialogKind::FileNotRead, fileName, *file.readError);
         return;
@@ -204,15 +235,22 @@ void Game::LoadFinished(const std::string& fileName, const LoadedFile& file) {
     case DecodeOutcome::Puzzle:
         break;
     }
-    if (!board_.SetBoard(file.decoded.puzzle.grid)) {
+    if (!TakeOverPuzzle(file.decoded.puzzle)) {
         dialog_ = FileMessage(DialogKind::CorruptFile, fileName);
         return;
     }
-    // A loaded puzzle switches the mode without the question, and is not tested for being
-    // solved.
-    mode_ = file.decoded.puzzle.mode;
-    BoardReplaced();
     puzzleSaved_ = true;
+}
+
+// A puzzle taken over switches the mode without the question, and is not tested for being
+// solved. One that is not a whole board changes nothing.
+bool Game::TakeOverPuzzle(const SavedPuzzle& puzzle) {
+    if (!board_.SetBoard(puzzle.grid)) {
+        return false;
+    }
+    mode_ = puzzle.mode;
+    BoardReplaced();
+    return true;
 }
 
 void Game::FileChoiceCancelled() {
@@ -243,9 +281,7 @@ void Game::BoardReplaced() {
 bool Game::Tick(GameTime now) {
     lastTick_ = now;
     if (phase_ == GamePhase::Splash && started_ && now >= splashEnds_) {
-        phase_ = GamePhase::Ready;
-        puzzleSaved_ = false; // the freshly scrambled puzzle counts as unsaved
-        pictureChanged_ = true;
+        EndSplash();
     }
     if (phase_ == GamePhase::Ready) {
         Advance(now);

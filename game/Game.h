@@ -78,6 +78,15 @@ public:
     // A device call failed while a frame was drawn (named in `failure`): the game ends
     // after saying so.
     void DeviceFailed(const std::string& failure);
+    // A puzzle file to open once the splash is over, such as one named when the game was
+    // started: it is taken over as a load takes it, with the same messages; a file that is
+    // not a whole puzzle leaves the scrambled one.
+    void OpenWhenReady(const std::string& fileName, const LoadedFile& file);
+    // A puzzle kept when the game last ended with it unsaved: once the splash is over the
+    // player is asked whether to continue it. Yes takes it over as a load does, but it
+    // stays unsaved; No keeps the scrambled one. (A file to open comes first: then the
+    // front end offers nothing.)
+    void OfferRecovered(const SavedPuzzle& puzzle);
 
     // ---- The player's commands -----------------------------------------------------------
     // While a move is on its way they wait their turn and run in order afterwards; while a
@@ -155,6 +164,10 @@ private:
     void CompletionCheck();
     void Ask(DialogKind kind) { dialog_ = MessageFor(kind); }
 
+    void EndSplash();
+    // Takes over a puzzle read from a file, or tells why it cannot.
+    void TakeOverFile(const std::string& fileName, const LoadedFile& file);
+    bool TakeOverPuzzle(const SavedPuzzle& puzzle);
     void StartNewPuzzle();
     void ChangeMode(PuzzleMode mode);
     // After the whole board has been replaced: nothing to undo, and shown at rest.
@@ -176,6 +189,8 @@ private:
     std::optional<Dialog> dialog_;
     std::optional<FileChoice> fileRequest_;
     PuzzleMode modeAsked_ = PuzzleMode::Asps; // the mode a "Mode Change?" question is about
+    std::optional<std::pair<std::string, LoadedFile>> openWhenReady_;
+    std::optional<SavedPuzzle> recovered_; // offered when the splash is over, then asked about
 
     std::optional<Animation> animation_;
     std::deque<Command> waiting_;

@@ -33,6 +33,7 @@ bool Dialog::IsQuestion() const {
     case DialogKind::ConfirmNewPuzzle:
     case DialogKind::ConfirmModeChange:
     case DialogKind::Solved:
+    case DialogKind::ContinueRecovered:
         return true;
     default:
         return false;
@@ -73,6 +74,11 @@ Dialog MessageFor(DialogKind kind) {
     case DialogKind::Solved:
         return {
             kind, {"Congratulations!", {}}, {"You solved it!  Would you like to try another?", {}}};
+    case DialogKind::ContinueRecovered:
+        return {kind,
+                Titled(),
+                {"The last puzzle was not saved when %1 ended.\r\nDo you want to continue it?",
+                 {ApplicationTitle}}};
     default:
         return {kind, Titled(), {}};
     }

@@ -48,6 +48,7 @@ enum class DialogKind {
     ConfirmNewPuzzle,  // the puzzle is unsaved and a new one was asked for
     ConfirmModeChange, // the puzzle is unsaved and the other mode was chosen
     Solved,            // the puzzle is solved: another one?
+    ContinueRecovered, // a puzzle kept from when the game last ended unsaved: continue it?
 };
 
 struct Dialog {

@@ -94,6 +94,73 @@ TEST_F(StartUp, ADeviceFailureWhileDrawingEndsTheGameAfterNamingIt) {
     EXPECT_EQ(game.NextTick(), std::nullopt);
 }
 
+TEST_F(StartUp, AFileToOpenIsTakenOverOnceTheSplashIsOver) {
+    struct Case {
+        const char* name;
+        LoadedFile file;
+        bool takenOver;
+        const char* message; // the title told instead
+    };
+    const Case cases[] = {
+        {"a whole puzzle",
+         {std::nullopt,
+          {DecodeOutcome::Puzzle, {PuzzleMode::Boa, FromRows(BoaSolvedRows), {0, 0}}}},
+         true,
+         ""},
+        {"a corrupt file",
+         {std::nullopt, {DecodeOutcome::Corrupt, {}}},
+         false,
+         "Corrupt Puzzle Save File"},
+        {"a file that cannot be read", {"Permission denied", {}}, false, "Puzzle Not Loaded"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game opening{GameOptions{&random, 2s}};
+        opening.Start(now);
+        opening.OpenWhenReady("boa.mvn", c.file);
+        EXPECT_EQ(opening.OpenDialog(), std::nullopt) << "nothing before the splash is over";
+        const TileGrid scrambled = opening.Board().Grid();
+        ASSERT_TRUE(opening.Tick(now + 2s));
+        if (c.takenOver) {
+            EXPECT_EQ(opening.OpenDialog(), std::nullopt);
+            EXPECT_EQ(opening.Mode(), PuzzleMode::Boa);
+            EXPECT_EQ(opening.Board().Grid(), FromRows(BoaSolvedRows));
+            EXPECT_TRUE(opening.PuzzleSaved());
+        } else {
+            ASSERT_TRUE(opening.OpenDialog());
+            EXPECT_EQ(opening.OpenDialog()->title.English(), c.message);
+            EXPECT_EQ(opening.Board().Grid(), scrambled);
+            EXPECT_EQ(opening.Mode(), PuzzleMode::Asps);
+            EXPECT_FALSE(opening.PuzzleSaved());
+        }
+    }
+}
+
+TEST_F(StartUp, APuzzleKeptFromLastTimeIsOfferedOnceTheSplashIsOver) {
+    const SavedPuzzle kept{PuzzleMode::Boa, MiddleBoard(), {2, 1}};
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        Game recovering{GameOptions{&random, 2s}};
+        recovering.Start(now);
+        recovering.OfferRecovered(kept);
+        EXPECT_EQ(recovering.OpenDialog(), std::nullopt);
+        const TileGrid scrambled = recovering.Board().Grid();
+        recovering.Tick(now + 2s);
+        ASSERT_TRUE(recovering.OpenDialog());
+        EXPECT_TRUE(recovering.OpenDialog()->IsQuestion());
+        EXPECT_EQ(recovering.OpenDialog()->title.English(), "Kelmory");
+        EXPECT_EQ(recovering.OpenDialog()->text.English(),
+                  "The last puzzle was not saved when Kelmory ended.\r\n"
+                  "Do you want to continue it?");
+        recovering.Reply(yes);
+        EXPECT_EQ(recovering.OpenDialog(), std::nullopt);
+        EXPECT_EQ(recovering.Board().Grid(), yes ? MiddleBoard() : scrambled);
+        EXPECT_EQ(recovering.Mode(), yes ? PuzzleMode::Boa : PuzzleMode::Asps);
+        EXPECT_FALSE(recovering.PuzzleSaved()) << "a kept puzzle is saved nowhere yet";
+        EXPECT_EQ(recovering.UndoMove(), std::nullopt);
+    }
+}
+
 // ---- Moves and undo -------------------------------------------------------------------------
 
 using Moves = GameStory;
