@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
+#include "Advisor.h"
+
+#include "solver/Search.h"
+
+#include <utility>
+
+namespace kelmory {
+
+namespace {
+
+std::size_t LaneIndex(Advisor::Lane lane) {
+    return lane == Advisor::Lane::Par ? 0 : 1;
+}
+
+} // namespace
+
+Advisor::Advisor(std::shared_ptr<TableShelf> shelf) : shelf_(std::move(shelf)) {}
+
+Advisor::~Advisor() {
+    StopAll();
+    // The jthreads join as they go: each search stops within about a millisecond.
+}
+
+void Advisor::Ask(Lane lane, AdviceRequest request) {
+    Retire(lane);
+    JoinFinished();
+    ++mailbox_->working;
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    lanes_[LaneIndex(lane)] = Running{
+        std::jthread(&Advisor::Search, std::move(request), shelf_, mailbox_, finished), finished};
+}
+
+void Advisor::Stop(Lane lane) {
+    Retire(lane);
+}
+
+void Advisor::StopAll() {
+    Retire(Lane::Par);
+    Retire(Lane::Hint);
+}
+
+void Advisor::Retire(Lane lane) {
+    std::optional<Running>& running = lanes_[LaneIndex(lane)];
+    if (running) {
+        running->thread.request_stop();
+        retired_.push_back(std::move(*running));
+        running.reset();
+    }
+}
+
+void Advisor::JoinFinished() {
+    std::erase_if(retired_, [](const Running& running) { return running.finished->load(); });
+}
+
+bool Advisor::Working() const {
+    return mailbox_->working.load() > 0;
+}
+
+std::vector<Advice> Advisor::Collect() {
+    JoinFinished();
+    const std::lock_guard lock(mailbox_->mutex);
+    return std::exchange(mailbox_->found, {});
+}
+
+void Advisor::Search(std::stop_token stop, AdviceRequest request, std::shared_ptr<TableShelf> shelf,
+                     std::shared_ptr<Mailbox> mailbox,
+                     std::shared_ptr<std::atomic<bool>> finished) {
+    struct Done {
+        Mailbox& mailbox;
+        std::atomic<bool>& finished;
+        ~Done() {
+            --mailbox.working;
+            finished = true; // the last thing the thread does with what it shares
+        }
+    } done{*mailbox, *finished};
+    const auto post = [&](std::vector<Move> moves, bool fewest) {
+        const std::lock_guard lock(mailbox->mutex);
+        mailbox->found.push_back(Advice{request.ticket, std::move(moves), fewest});
+    };
+
+    const std::shared_ptr<const ModeTables> tables = shelf->Wait(request.mode, stop);
+    if (!tables) {
+        return;
+    }
+    const LowerBound& bound = tables->Bound();
+    const PackedBoard board = PackedBoard::From(request.board);
+    std::optional<SearchResult> quick = QuickPath(bound, board, stop);
+    if (!quick) {
+        return;
+    }
+    std::vector<Move> best = std::move(quick->moves);
+    if (request.known && request.known->size() < best.size()) {
+        best = *request.known;
+    }
+    if (best.size() <= request.lowest) {
+        post(std::move(best), true); // as short as any can be
+        return;
+    }
+    post(best, false);
+    const std::optional<SearchResult> fewest =
+        FewestMoves(bound, board, &best, static_cast<int>(request.lowest), stop);
+    if (fewest) {
+        post(fewest->moves, true);
+    }
+}
+
+} // namespace kelmory
