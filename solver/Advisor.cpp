@@ -56,7 +56,13 @@ void Advisor::JoinFinished() {
 }
 
 bool Advisor::Working() const {
-    return mailbox_->working.load() > 0;
+    // A search posts before it counts itself out: once none is at work, all it found is in
+    // the mailbox.
+    if (mailbox_->working.load() > 0) {
+        return true;
+    }
+    const std::lock_guard lock(mailbox_->mutex);
+    return !mailbox_->found.empty();
 }
 
 std::vector<Advice> Advisor::Collect() {

@@ -52,7 +52,8 @@ public:
     void Ask(Lane lane, AdviceRequest request);
     void Stop(Lane lane);
     void StopAll();
-    // Whether any search is still at work: the game looks at the mailbox while so.
+    // Whether any search is still at work, or what one found waits in the mailbox: the game
+    // looks at the mailbox while so.
     bool Working() const;
     // What the searches have found since the last call, in order.
     std::vector<Advice> Collect();

@@ -6,6 +6,9 @@
 namespace kelmory {
 
 void Route::Follow(Move made) {
+    if (Length() == 0 || made != Next()) {
+        proven_ = false;
+    }
     if (!detour_.empty()) {
         if (made == Inverse(detour_.back())) {
             detour_.pop_back();
@@ -31,6 +34,9 @@ std::vector<Move> Route::Moves() const {
 }
 
 std::size_t Route::Lowest() const {
+    if (proven_) {
+        return Length();
+    }
     const std::size_t rest = moves_.size() - done_;
     if (!fewest_ || detour_.size() >= rest) {
         return 0;

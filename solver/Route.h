@@ -32,8 +32,12 @@ public:
     std::vector<Move> Moves() const;
     // Moves have been made off the way: the way back may not be the best from here.
     bool Strayed() const { return !detour_.empty(); }
-    // No way from here is shorter: a shortest way, and nothing strayed from it.
-    bool Fewest() const { return fewest_ && detour_.empty(); }
+    // No way from here is shorter: a shortest way, and nothing strayed from it; or a way
+    // as short as the fewest moves from here are known to be.
+    bool Fewest() const { return proven_ || (fewest_ && detour_.empty()); }
+    // The fewest moves from here are known to be at least `fewest`: if the way is no
+    // longer, no way is shorter (until a move is made off it).
+    void ShortestIfAtMost(std::size_t fewest) { proven_ = proven_ || Length() <= fewest; }
     // The fewest moves from here are at least this: a shortest way's rest, less one for
     // every move of the detour.
     std::size_t Lowest() const;
@@ -43,6 +47,7 @@ private:
     std::size_t done_ = 0;     // moves of the way made
     std::vector<Move> detour_; // moves made off the way, in order
     bool fewest_ = false;
+    bool proven_ = false; // ShortestIfAtMost found the way as short as can be
 };
 
 } // namespace kelmory

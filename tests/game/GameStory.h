@@ -63,7 +63,12 @@ class GameStory : public ::testing::Test {
 protected:
     static constexpr GameTime Refresh = 10ms;
 
-    GameStory() { game.SetRefreshInterval(Refresh); }
+    GameStory() : GameStory(nullptr) {}
+    // A game with the solver's tables: with Hint, Solve and par.
+    explicit GameStory(std::shared_ptr<TableShelf> solverTables)
+        : game{GameOptions{&random, 2s, std::move(solverTables)}} {
+        game.SetRefreshInterval(Refresh);
+    }
 
     // Starts the game and lets the splash's two seconds pass.
     void StartReady() {
@@ -116,7 +121,7 @@ protected:
     }
 
     SteadyRandom random;
-    Game game{GameOptions{&random, 2s}};
+    Game game;
     GameTime now{};
     std::vector<AnimationStep> frames;
     std::vector<GameTime> drawnAt;
