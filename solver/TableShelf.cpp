@@ -3,6 +3,7 @@
 
 #include "TableShelf.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 
@@ -96,6 +97,16 @@ bool WriteTableFile(const std::filesystem::path& file, const PatternTable& table
         return false;
     }
     return true;
+}
+
+std::filesystem::path SharedTableFolder() {
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache == '/') {
+        return std::filesystem::path(cache) / "Kelmory" / "solver-tables";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home == '/') {
+        return std::filesystem::path(home) / ".cache" / "Kelmory" / "solver-tables";
+    }
+    return {};
 }
 
 TableShelf::TableShelf(Planner planner, std::filesystem::path folder, unsigned threads)

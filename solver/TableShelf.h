@@ -29,6 +29,12 @@ bool WriteTableFile(const std::filesystem::path& file, const PatternTable& table
 // The file name a pattern's table is kept under, such as "boa-2-6-10-3-7-11.table".
 std::string TableFileName(const Pattern& pattern);
 
+// Where the game keeps its tables on Linux, for the developer programs that share them:
+// $XDG_CACHE_HOME/Kelmory/solver-tables, or ~/.cache/Kelmory/solver-tables; none when
+// neither is set to a full path. (The window asks Qt for the cache folder, which is the
+// same there and right elsewhere.)
+std::filesystem::path SharedTableFolder();
+
 class TableShelf {
 public:
     using Planner = std::function<TablePlan(PuzzleMode)>;
