@@ -71,7 +71,9 @@ PatternIndexer::PatternIndexer(const Pattern& pattern) : codeCount_(pattern.code
         codes_[i] = static_cast<std::uint8_t>(code);
         tilesPerCode_[i] = static_cast<std::uint8_t>(tiles);
         firstSlot_[i] = static_cast<std::uint8_t>(1 + tileCells_);
-        tilePlaces *= tiles == 1 ? static_cast<std::uint64_t>(free) : Pairs(free);
+        radix_[i] = tiles == 1 ? free : static_cast<int>(Pairs(free));
+        inverseRadix_[i] = 1.0 / radix_[i];
+        tilePlaces *= static_cast<std::uint64_t>(radix_[i]);
         free -= tiles;
         tileCells_ += tiles;
     }
@@ -114,14 +116,22 @@ std::uint64_t PatternIndexer::Index(const PatternPlace& given) const {
 PatternPlace PatternIndexer::PlaceAt(std::uint64_t index) const {
     // The digits come out least significant first, so read them all before placing any.
     // Every table fits 32 bits, whose division is the quicker.
-    auto rest = static_cast<std::uint32_t>(index);
+    auto rest = static_cast<std::int64_t>(index);
     std::array<std::uint32_t, MaxCodes> digits{};
-    int free = Cells - 1 - tileCells_;
     for (std::size_t i = codeCount_; i-- > 0;) {
-        free += tilesPerCode_[i];
-        const auto radix = static_cast<std::uint32_t>(tilesPerCode_[i] == 1 ? free : Pairs(free));
-        digits[i] = rest % radix;
-        rest /= radix;
+        // Division by a multiplication: exact after one correction, as every number here is
+        // far below the 2^53 of a double's mantissa.
+        auto quotient = static_cast<std::int64_t>(static_cast<double>(rest) * inverseRadix_[i]);
+        std::int64_t remainder = rest - quotient * radix_[i];
+        if (remainder < 0) {
+            --quotient;
+            remainder += radix_[i];
+        } else if (remainder >= radix_[i]) {
+            ++quotient;
+            remainder -= radix_[i];
+        }
+        digits[i] = static_cast<std::uint32_t>(remainder);
+        rest = quotient;
     }
     PatternPlace place;
     place.cells[0] = static_cast<std::uint8_t>(CellAt(0, static_cast<int>(rest)));

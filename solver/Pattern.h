@@ -85,6 +85,8 @@ private:
     std::array<std::uint8_t, MaxCodes> codes_{};
     std::array<std::uint8_t, MaxCodes> tilesPerCode_{}; // 1 or 2
     std::array<std::uint8_t, MaxCodes> firstSlot_{};    // where each code's cells begin
+    std::array<int, MaxCodes> radix_{};                 // each code's digit: how many places
+    std::array<double, MaxCodes> inverseRadix_{};
     // For a pattern that looks the same upside down: which code each code becomes.
     std::array<std::uint8_t, MaxCodes> upsideDownTwin_{};
     bool foldsUpsideDown_ = false;

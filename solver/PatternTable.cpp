@@ -120,11 +120,21 @@ private:
     void Expand(std::uint64_t index, std::uint8_t mod3) {
         const PatternPlace place = indexer_.PlaceAt(index);
         const int gapRow = place.cells[0] >> 2;
+        // A turn of a layer that holds none of the pattern's tiles nor the empty cell leaves
+        // the place as it is.
+        unsigned rowsHeld = 0;
+        for (int i = 0; i <= indexer_.TileCells(); ++i) {
+            rowsHeld |= 1u << (place.cells[static_cast<std::size_t>(i)] >> 2);
+        }
         std::array<std::uint64_t, AllMoves.size()> neighbours{};
         std::size_t count = 0;
         for (Move move : AllMoves) {
             if ((move == Move::Up && gapRow == BottomRow) ||
                 (move == Move::Down && gapRow == TopRow)) {
+                continue;
+            }
+            if (!IsSlide(move) &&
+                (rowsHeld & (1u << (LayerOf(move) == Layer::Top ? TopRow : BottomRow))) == 0) {
                 continue;
             }
             neighbours[count] = indexer_.Index(indexer_.After(place, move));
