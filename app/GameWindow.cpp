@@ -44,13 +44,14 @@ std::unique_ptr<SysInfoPlatform> SystemSysInfo(Registry& registry) {
 }
 
 // The game's solver tables, kept between runs in the player's cache folder (built there on
-// a thread of their own the first time).
+// a thread of their own the first time, with weaker first tables for the hints meanwhile).
 std::shared_ptr<TableShelf> GameSolverTables() {
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     const std::filesystem::path folder =
         cache.isEmpty() ? std::filesystem::path{}
                         : std::filesystem::path(cache.toStdString()) / "solver-tables";
-    return std::make_shared<TableShelf>(GameTablePlan, folder, std::thread::hardware_concurrency());
+    return std::make_shared<TableShelf>(GameTablePlan, folder, std::thread::hardware_concurrency(),
+                                        FirstTablePlan);
 }
 
 GameWindow::Options WithDefaults(GameWindow::Options options) {

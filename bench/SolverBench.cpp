@@ -4,9 +4,11 @@
 // The solver's costs, on the game's own tables (see solver/SolverTables.h):
 //   BM_BuildTables/<mode>    building a mode's tables from nothing: time, and bytes kept
 //   BM_LoadTables/<mode>     reading them back from their files
-//   BM_QuickHint/<mode>      the first hint of a new puzzle: a QuickPath from each of 100
-//                            scrambles (fixed seeds), p50, p90 and the longest in ms, and the
-//                            moves over par on average when BENCH_PAR is set (slow in Boa)
+//   BM_QuickHint/<mode>/<first>  the first hint of a new puzzle: a QuickPath from each of
+//                            100 scrambles (fixed seeds), p50, p90 and the longest in ms, the
+//                            moves on average, and the moves over par on average when
+//                            BENCH_PAR is set (slow in Boa); on the first tables (1), which
+//                            serve while the game's (0) are built on the first run
 //   BM_FirstHint/<mode>/<warm>  the game from Start to its first hint, tables read from
 //                            their files (warm, 1) or built (cold, 0): ms after the splash's
 //                            two seconds (Boa: after the mode is chosen, once the splash is
@@ -41,6 +43,14 @@ std::shared_ptr<const ModeTables> SharedTables(PuzzleMode mode) {
     return shelf.Wait(mode, {});
 }
 
+std::shared_ptr<const ModeTables> BuiltTables(const TablePlan& plan) {
+    std::vector<PatternTable> tables;
+    for (const Pattern& pattern : plan.patterns) {
+        tables.push_back(*PatternTable::Build(pattern, std::thread::hardware_concurrency()));
+    }
+    return std::make_shared<const ModeTables>(plan, std::move(tables));
+}
+
 // Sorted; the percentile p (0 to 100) of them.
 double Percentile(std::vector<double> values, int p) {
     std::sort(values.begin(), values.end());
@@ -72,13 +82,16 @@ BENCHMARK(BM_LoadTables)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseReal
 
 void BM_QuickHint(benchmark::State& state) {
     const PuzzleMode mode = ModeOf(state);
-    const std::shared_ptr<const ModeTables> tables = SharedTables(mode);
+    const std::shared_ptr<const ModeTables> tables =
+        state.range(1) == 1 ? BuiltTables(FirstTablePlan(mode)) : SharedTables(mode);
     const bool withPar = std::getenv("BENCH_PAR") != nullptr;
     std::vector<double> times;
     double movesOver = 0;
+    double moves = 0;
     for (auto _ : state) {
         times.clear();
         movesOver = 0;
+        moves = 0;
         for (std::uint64_t seed = 1; seed <= 100; ++seed) {
             StandardRandom random;
             random.Seed(seed);
@@ -87,8 +100,9 @@ void BM_QuickHint(benchmark::State& state) {
             model.ScramblePuzzle();
             const PackedBoard board = PackedBoard::From(model.Grid());
             const Clock::time_point start = Clock::now();
-            const std::optional<SearchResult> way = QuickPath(tables->Bound(), board);
+            const std::optional<SearchResult> way = QuickPath(*tables, board);
             times.push_back(Milliseconds(Clock::now() - start));
+            moves += static_cast<double>(way->moves.size());
             if (withPar) {
                 movesOver += static_cast<double>(
                     way->moves.size() -
@@ -99,11 +113,19 @@ void BM_QuickHint(benchmark::State& state) {
     state.counters["p50_ms"] = Percentile(times, 50);
     state.counters["p90_ms"] = Percentile(times, 90);
     state.counters["max_ms"] = *std::max_element(times.begin(), times.end());
+    state.counters["moves"] = moves / 100;
     if (withPar) {
         state.counters["over_par"] = movesOver / 100;
     }
 }
-BENCHMARK(BM_QuickHint)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_QuickHint)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 // state.range(1): 1 warm (tables in their files), 0 cold (a folder of its own, empty).
 void BM_FirstHint(benchmark::State& state) {
@@ -118,8 +140,9 @@ void BM_FirstHint(benchmark::State& state) {
     double afterSplash = 0;
     for (auto _ : state) {
         std::filesystem::remove_all(cold);
-        auto shelf = std::make_shared<TableShelf>(GameTablePlan, warm ? SharedTableFolder() : cold,
-                                                  std::thread::hardware_concurrency());
+        auto shelf =
+            std::make_shared<TableShelf>(GameTablePlan, warm ? SharedTableFolder() : cold,
+                                         std::thread::hardware_concurrency(), FirstTablePlan);
         Game game(GameOptions{nullptr, std::chrono::seconds(2), shelf});
         const Clock::time_point start = Clock::now();
         Clock::time_point ready = start + std::chrono::seconds(2); // the splash's end

@@ -87,27 +87,40 @@ void Advisor::Search(std::stop_token stop, AdviceRequest request, std::shared_pt
         mailbox->found.push_back(Advice{request.ticket, std::move(moves), fewest});
     };
 
-    const std::shared_ptr<const ModeTables> tables = shelf->Wait(request.mode, stop);
-    if (!tables) {
-        return;
-    }
-    const LowerBound& bound = tables->Bound();
     const PackedBoard board = PackedBoard::From(request.board);
-    std::optional<SearchResult> quick = QuickPath(bound, board, stop);
-    if (!quick) {
-        return;
+    std::optional<std::vector<Move>> best = request.known;
+    // A short way on the tables there are, and a shorter one on the strong tables if those
+    // were not there yet; then the shortest. After the first, only a shorter way is posted.
+    bool posted = false;
+    std::shared_ptr<const ModeTables> tables = shelf->Wait(request.mode, stop);
+    for (;;) {
+        if (!tables) {
+            return; // stopped
+        }
+        std::optional<SearchResult> quick = QuickPath(*tables, board, stop);
+        if (!quick) {
+            return;
+        }
+        const bool shorter = !best || quick->moves.size() < best->size();
+        if (shorter) {
+            best = std::move(quick->moves);
+        }
+        if (shorter || !posted) {
+            if (best->size() <= request.lowest) {
+                post(std::move(*best), true); // as short as any can be
+                return;
+            }
+            post(*best, false);
+            posted = true;
+        }
+        std::shared_ptr<const ModeTables> strongest = shelf->WaitStrongest(request.mode, stop);
+        if (strongest == tables) {
+            break;
+        }
+        tables = std::move(strongest);
     }
-    std::vector<Move> best = std::move(quick->moves);
-    if (request.known && request.known->size() < best.size()) {
-        best = *request.known;
-    }
-    if (best.size() <= request.lowest) {
-        post(std::move(best), true); // as short as any can be
-        return;
-    }
-    post(best, false);
     const std::optional<SearchResult> fewest =
-        FewestMoves(bound, board, &best, static_cast<int>(request.lowest), stop);
+        FewestMoves(tables->Bound(), board, &*best, static_cast<int>(request.lowest), stop);
     if (fewest) {
         post(fewest->moves, true);
     }

@@ -81,18 +81,25 @@ std::vector<Move> WayTo(const std::vector<Node>& nodes, std::uint32_t node) {
 // ---- FewestMoves ----------------------------------------------------------------------------
 
 // Ways that make the same board as a shorter or equally long way are not searched: a move
-// and its inverse; a top turn after a bottom turn (the two layers turn independently, so
-// the top turns come first); three turns of a layer one way, or two to the right (two to the
-// left do the same).
-bool Redundant(Move move, std::optional<Move> last, bool lastTwice) {
+// and its inverse; three turns of a layer one way, or two to the right (two to the left do
+// the same); and of two moves that do not touch the same cells, the one order of them: a top
+// turn before a bottom turn, and a turn before a slide that does not reach its layer.
+// (Every way can be put in that order, move by move, without getting longer.) `gapRow` is
+// where the empty cell stands after `last`.
+bool Redundant(Move move, std::optional<Move> last, bool lastTwice, int gapRow) {
     if (!last) {
         return false;
     }
     if (move == Inverse(*last)) {
         return true;
     }
-    if (IsSlide(move) || IsSlide(*last)) {
+    if (IsSlide(move)) {
         return false;
+    }
+    const int row = LayerOf(move) == Layer::Top ? TopRow : BottomRow;
+    if (IsSlide(*last)) {
+        const int before = *last == Move::Up ? gapRow - 1 : gapRow + 1;
+        return row != gapRow && row != before;
     }
     if (LayerOf(move) == Layer::Top && LayerOf(*last) == Layer::Bottom) {
         return true;
@@ -135,7 +142,7 @@ private:
             return true;
         }
         for (Move move : AllMoves) {
-            if (!board.CanMake(move) || Redundant(move, last, lastTwice)) {
+            if (!board.CanMake(move) || Redundant(move, last, lastTwice, board.GapRow())) {
                 continue;
             }
             const PackedBoard next = board.After(move);
@@ -158,12 +165,15 @@ private:
 
 } // namespace
 
-std::optional<SearchResult> QuickPath(const LowerBound& bound, PackedBoard start,
+std::optional<SearchResult> QuickPath(const ModeTables& tables, PackedBoard start,
+                                      std::stop_token stop) {
+    return QuickPath(tables.Bound(), start, tables.QuickWeight(), std::move(stop));
+}
+
+std::optional<SearchResult> QuickPath(const LowerBound& bound, PackedBoard start, int weight,
                                       std::stop_token stop) {
     // Each board is scored 4 × moves made + weight × estimate, and the lowest score is
-    // taken next; among equals the last one found, which goes deeper first. The weights
-    // keep nine in ten searches of scrambled boards under 0.1 s (see SolverBench).
-    const int weight = bound.Mode() == PuzzleMode::Boa ? 6 : 5;
+    // taken next; among equals the last one found, which goes deeper first.
     if (stop.stop_requested()) {
         return std::nullopt;
     }

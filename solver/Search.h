@@ -5,11 +5,12 @@
 
 // The two searches for a way to solve a board. Pure logic; each can be stopped through its
 // stop token, and then returns nothing.
-//   QuickPath: a weighted A* (the estimate counts 5/4 in Asps, 3/2 in Boa, where it is
-//              weaker): a short way found fast, a few moves longer than the shortest.
+//   QuickPath: a weighted A* (the estimate counts more than the moves made, the more the
+//              weaker the tables): a short way found fast, a few moves longer than the
+//              shortest.
 //   FewestMoves: an iterative-deepening A*: a shortest way, which can take much longer.
 
-#include "solver/LowerBound.h"
+#include "solver/SolverTables.h"
 
 #include <optional>
 #include <stop_token>
@@ -22,7 +23,11 @@ struct SearchResult {
     std::uint64_t boards = 0; // boards looked at on the way, for the benchmarks
 };
 
-std::optional<SearchResult> QuickPath(const LowerBound& bound, PackedBoard start,
+// `weight`: how much the estimate counts, in quarters of a move made.
+std::optional<SearchResult> QuickPath(const LowerBound& bound, PackedBoard start, int weight,
+                                      std::stop_token stop = {});
+// With the weight chosen for the tables.
+std::optional<SearchResult> QuickPath(const ModeTables& tables, PackedBoard start,
                                       std::stop_token stop = {});
 
 // With `known`, a way already found from `start`: it comes back unless a shorter one exists,

@@ -41,8 +41,8 @@ Codes AspsSnakeCodes(int snake) {
     return codes;
 }
 
-TablePlan BoaPlan(std::vector<std::vector<std::uint8_t>> tiles) {
-    TablePlan plan{PuzzleMode::Boa, {}, {}};
+TablePlan BoaPlan(std::vector<std::vector<std::uint8_t>> tiles, int quickWeight) {
+    TablePlan plan{PuzzleMode::Boa, {}, {}, quickWeight};
     for (std::size_t table = 0; table < tiles.size(); ++table) {
         plan.patterns.push_back(Pattern{PuzzleMode::Boa, tiles[table]});
         plan.readings.push_back({table, SameCodes(), false});
@@ -51,8 +51,9 @@ TablePlan BoaPlan(std::vector<std::vector<std::uint8_t>> tiles) {
     return plan;
 }
 
-TablePlan AspsPlan(std::vector<std::uint8_t> tiles) {
-    TablePlan plan{PuzzleMode::Asps, {Pattern{PuzzleMode::Asps, std::move(tiles)}}, {}};
+TablePlan AspsPlan(std::vector<std::uint8_t> tiles, int quickWeight) {
+    TablePlan plan{
+        PuzzleMode::Asps, {Pattern{PuzzleMode::Asps, std::move(tiles)}}, {}, quickWeight};
     for (int snake = 1; snake < 4; ++snake) {
         plan.readings.push_back({0, AspsSnakeCodes(snake), false});
     }
@@ -61,27 +62,40 @@ TablePlan AspsPlan(std::vector<std::uint8_t> tiles) {
 
 } // namespace
 
+// The weights keep nine in ten searches of scrambled boards under 0.1 s with the game's
+// tables, and under 0.3 s with the first ones (see SolverBench).
 TablePlan GameTablePlan(PuzzleMode mode) {
     if (mode == PuzzleMode::Boa) {
-        return BoaPlan({{1, 4, 5, 8, 9, 12}, {1, 5, 9, 2, 6, 10}});
+        return BoaPlan({{1, 4, 5, 8, 9, 12}, {1, 5, 9, 2, 6, 10}}, 6);
     }
-    return AspsPlan({1, 2, 3, 5, 6, 7});
+    return AspsPlan({1, 2, 3, 5, 6, 7}, 5);
+}
+
+TablePlan FirstTablePlan(PuzzleMode mode) {
+    if (mode == PuzzleMode::Boa) {
+        return BoaPlan({{1, 4, 5, 8, 9}, {1, 5, 9, 2, 6}}, 8);
+    }
+    return AspsPlan({1, 2, 3, 5, 7}, 8);
 }
 
 TablePlan SmallTablePlan(PuzzleMode mode) {
     if (mode == PuzzleMode::Boa) {
-        return BoaPlan({{1, 2, 3}, {4, 5, 6, 7}});
+        return BoaPlan({{1, 2, 3}, {4, 5, 6, 7}}, 6);
     }
-    return AspsPlan({1, 5, 6, 7});
+    return AspsPlan({1, 5, 6, 7}, 5);
 }
 
 ModeTables::ModeTables(const TablePlan& plan, std::vector<PatternTable> tables)
-    : tables_(std::move(tables)), bound_(plan.mode, [&] {
-          std::vector<TableReading> readings;
-          for (const TablePlan::Reading& reading : plan.readings) {
-              readings.push_back({&tables_[reading.table], reading.codeFor, reading.mirrored});
-          }
-          return readings;
-      }()) {}
+    : tables_(std::move(tables)),
+      bound_(
+          plan.mode,
+          [&] {
+              std::vector<TableReading> readings;
+              for (const TablePlan::Reading& reading : plan.readings) {
+                  readings.push_back({&tables_[reading.table], reading.codeFor, reading.mirrored});
+              }
+              return readings;
+          }()),
+      quickWeight_(plan.quickWeight) {}
 
 } // namespace kelmory

@@ -22,6 +22,9 @@ struct TablePlan {
     PuzzleMode mode = PuzzleMode::Asps;
     std::vector<Pattern> patterns;
     std::vector<Reading> readings;
+    // How much QuickPath lets the estimate count, in quarters of a move made: the weaker
+    // the tables, the more, so that it stays fast (and its ways longer).
+    int quickWeight = 5;
 };
 
 // The game's tables.
@@ -31,6 +34,10 @@ struct TablePlan {
 //   Asps: one table over the short snake and one long one (32.4 million places, 8.1 MB),
 //   read once for each long snake.
 TablePlan GameTablePlan(PuzzleMode mode);
+// Tables of five tiles, built in a fraction of a second: read while the game's own are
+// built on the first run, so that a hint is there at once. Their ways run some moves
+// longer; no shortest way is searched on them.
+TablePlan FirstTablePlan(PuzzleMode mode);
 // Tables of three or four tiles, built in milliseconds: weak, but enough for boards a few
 // moves from solved.
 TablePlan SmallTablePlan(PuzzleMode mode);
@@ -43,11 +50,13 @@ public:
     ModeTables& operator=(const ModeTables&) = delete;
 
     const LowerBound& Bound() const { return bound_; }
+    int QuickWeight() const { return quickWeight_; }
     const std::vector<PatternTable>& Tables() const { return tables_; }
 
 private:
     std::vector<PatternTable> tables_;
     LowerBound bound_;
+    int quickWeight_;
 };
 
 } // namespace kelmory

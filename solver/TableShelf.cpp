@@ -3,6 +3,7 @@
 
 #include "TableShelf.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -109,11 +110,18 @@ std::filesystem::path SharedTableFolder() {
     return {};
 }
 
-TableShelf::TableShelf(Planner planner, std::filesystem::path folder, unsigned threads)
-    : planner_(std::move(planner)), folder_(std::move(folder)), threads_(std::max(threads, 1u)),
-      maker_([this](std::stop_token stop) { MakeTables(stop); }) {}
+TableShelf::TableShelf(Planner planner, std::filesystem::path folder, unsigned threads,
+                       Planner first)
+    : planner_(std::move(planner)), first_(std::move(first)), folder_(std::move(folder)),
+      threads_(std::max(threads, 1u)) {
+    if (first_) {
+        firstMaker_ = std::jthread([this](std::stop_token stop) { MakeTables(Kind::First, stop); });
+    }
+    maker_ = std::jthread([this](std::stop_token stop) { MakeTables(Kind::Strongest, stop); });
+}
 
 TableShelf::~TableShelf() {
+    firstMaker_.request_stop();
     maker_.request_stop();
 }
 
@@ -124,57 +132,91 @@ void TableShelf::Prepare(PuzzleMode mode) {
             return;
         }
         asked_[ModeIndex(mode)] = true;
-        wanted_.push_back(mode);
+        for (std::deque<PuzzleMode>& wanted : wanted_) {
+            wanted.push_back(mode);
+        }
     }
     changed_.notify_all();
 }
 
 std::shared_ptr<const ModeTables> TableShelf::Wait(PuzzleMode mode, std::stop_token stop) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, stop, [&] { return made_[ModeIndex(mode)] != nullptr; });
-    return made_[ModeIndex(mode)];
+    const Shelf& shelf = shelves_[ModeIndex(mode)];
+    changed_.wait(lock, stop, [&] { return shelf.made != nullptr; });
+    return shelf.made;
+}
+
+std::shared_ptr<const ModeTables> TableShelf::WaitStrongest(PuzzleMode mode, std::stop_token stop) {
+    std::unique_lock lock(mutex_);
+    const Shelf& shelf = shelves_[ModeIndex(mode)];
+    if (!changed_.wait(lock, stop, [&] { return shelf.strongest; })) {
+        return nullptr;
+    }
+    return shelf.made;
 }
 
 std::shared_ptr<const ModeTables> TableShelf::Ready(PuzzleMode mode) const {
     const std::lock_guard lock(mutex_);
-    return made_[ModeIndex(mode)];
+    return shelves_[ModeIndex(mode)].made;
 }
 
-void TableShelf::MakeTables(std::stop_token stop) {
+void TableShelf::MakeTables(Kind kind, std::stop_token stop) {
+    const bool strongest = kind == Kind::Strongest;
+    std::deque<PuzzleMode>& wanted = wanted_[strongest ? 1 : 0];
     for (;;) {
         PuzzleMode mode{};
         {
             std::unique_lock lock(mutex_);
-            if (!changed_.wait(lock, stop, [&] { return !wanted_.empty(); })) {
+            if (!changed_.wait(lock, stop, [&] { return !wanted.empty(); })) {
                 return;
             }
-            mode = wanted_.front();
-            wanted_.pop_front();
+            mode = wanted.front();
+            wanted.pop_front();
         }
-        std::shared_ptr<const ModeTables> tables = Make(mode, stop);
+        // The first tables are not worth their time when the strong ones only need reading.
+        if (!strongest && Kept(mode)) {
+            continue;
+        }
+        std::shared_ptr<const ModeTables> tables = strongest
+                                                       ? Make(planner_(mode), threads_, true, stop)
+                                                       : Make(first_(mode), 1, false, stop);
         if (!tables) {
             return; // stopped
         }
         {
             const std::lock_guard lock(mutex_);
-            made_[ModeIndex(mode)] = std::move(tables);
+            Shelf& shelf = shelves_[ModeIndex(mode)];
+            if (!shelf.strongest) {
+                shelf = Shelf{std::move(tables), strongest};
+            }
         }
         changed_.notify_all();
     }
 }
 
-std::shared_ptr<const ModeTables> TableShelf::Make(PuzzleMode mode, std::stop_token stop) const {
+bool TableShelf::Kept(PuzzleMode mode) const {
+    if (folder_.empty()) {
+        return false;
+    }
     const TablePlan plan = planner_(mode);
+    return std::all_of(plan.patterns.begin(), plan.patterns.end(), [&](const Pattern& pattern) {
+        std::error_code error;
+        return std::filesystem::is_regular_file(folder_ / TableFileName(pattern), error);
+    });
+}
+
+std::shared_ptr<const ModeTables> TableShelf::Make(const TablePlan& plan, unsigned threads,
+                                                   bool keep, std::stop_token stop) const {
     std::vector<PatternTable> tables;
     for (const Pattern& pattern : plan.patterns) {
         const std::filesystem::path file =
-            folder_.empty() ? std::filesystem::path{} : folder_ / TableFileName(pattern);
+            !keep || folder_.empty() ? std::filesystem::path{} : folder_ / TableFileName(pattern);
         std::optional<PatternTable> table;
         if (!file.empty()) {
             table = ReadTableFile(file, pattern);
         }
         if (!table) {
-            table = PatternTable::Build(pattern, threads_, stop);
+            table = PatternTable::Build(pattern, threads, stop);
             if (!table) {
                 return nullptr;
             }

@@ -5,7 +5,9 @@
 
 // Where the searches get their tables: made once per mode on a thread of their own, taken
 // from the player's cache folder when an earlier run left them there, otherwise built and
-// left there for the next run. Standard library only.
+// left there for the next run. Building the game's tables takes a few seconds, so meanwhile
+// a second thread builds weaker first tables in a fraction of a second, for the searches to
+// read until the strong ones are there. Standard library only.
 
 #include "solver/SolverTables.h"
 
@@ -39,33 +41,50 @@ class TableShelf {
 public:
     using Planner = std::function<TablePlan(PuzzleMode)>;
 
-    // `folder`: where tables are kept between runs; none when empty. `threads`: how many
-    // threads build a table.
-    TableShelf(Planner planner, std::filesystem::path folder, unsigned threads);
-    // Stops a table on its way.
+    // `planner`: the tables the searches read. `folder`: where those are kept between runs;
+    // none when empty. `threads`: how many threads build one of them. `first`: tables to
+    // read until the planner's are made, when they are not in the folder; none: wait.
+    TableShelf(Planner planner, std::filesystem::path folder, unsigned threads, Planner first = {});
+    // Stops the tables on their way.
     ~TableShelf();
 
     // Starts making the mode's tables unless they are made or on their way.
     void Prepare(PuzzleMode mode);
-    // The mode's tables once they are made (Prepare first); none when `stop` comes first.
+    // The mode's best tables made so far, once there are any (Prepare first); none when
+    // `stop` comes first.
     std::shared_ptr<const ModeTables> Wait(PuzzleMode mode, std::stop_token stop);
-    // The mode's tables if they are made.
+    // The planner's tables for the mode, once they are made.
+    std::shared_ptr<const ModeTables> WaitStrongest(PuzzleMode mode, std::stop_token stop);
+    // The mode's best tables made so far, if any.
     std::shared_ptr<const ModeTables> Ready(PuzzleMode mode) const;
 
 private:
-    void MakeTables(std::stop_token stop);
-    std::shared_ptr<const ModeTables> Make(PuzzleMode mode, std::stop_token stop) const;
+    enum class Kind { First, Strongest };
+    struct Shelf {
+        std::shared_ptr<const ModeTables> made;
+        bool strongest = false;
+    };
+
+    void MakeTables(Kind kind, std::stop_token stop);
+    // Read from the folder or built, and kept there when `keep`; none when stopped.
+    std::shared_ptr<const ModeTables> Make(const TablePlan& plan, unsigned threads, bool keep,
+                                           std::stop_token stop) const;
+    // Whether the folder holds a file for each of the planner's tables for the mode.
+    bool Kept(PuzzleMode mode) const;
 
     Planner planner_;
+    Planner first_;
     std::filesystem::path folder_;
     unsigned threads_;
 
     mutable std::mutex mutex_;
     std::condition_variable_any changed_;
-    std::deque<PuzzleMode> wanted_;                         // under mutex_
-    std::array<bool, 2> asked_{};                           // under mutex_
-    std::array<std::shared_ptr<const ModeTables>, 2> made_; // under mutex_
-    std::jthread maker_; // last: stopped and joined before the rest goes
+    std::array<std::deque<PuzzleMode>, 2> wanted_; // by Kind, under mutex_
+    std::array<bool, 2> asked_{};                  // by mode, under mutex_
+    std::array<Shelf, 2> shelves_;                 // by mode, under mutex_
+    // Last: stopped and joined before the rest goes.
+    std::jthread firstMaker_;
+    std::jthread maker_;
 };
 
 } // namespace kelmory

@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     shelf.Prepare(*options.mode);
     const std::shared_ptr<const ModeTables> tables = shelf.Wait(*options.mode, {});
     const PackedBoard board = PackedBoard::From(*options.grid);
-    std::optional<SearchResult> way = QuickPath(tables->Bound(), board);
+    std::optional<SearchResult> way = QuickPath(*tables, board);
     if (way && options.optimal) {
         way = FewestMoves(tables->Bound(), board, &way->moves);
     }

@@ -85,19 +85,25 @@ TEST_P(Searches, TheShortestWayHasTheLengthABreadthFirstSearchFinds) {
         const std::vector<PackedBoard>& boards =
             near.atDistance[static_cast<std::size_t>(distance)];
         ASSERT_FALSE(boards.empty());
-        // A few of each distance, from all over the level.
-        for (std::size_t i = 0; i < boards.size();
-             i += std::max<std::size_t>(1, boards.size() / 4)) {
+        // Every board of the nearer levels (a pruning of the search that loses a way shows
+        // there), and some from all over the farther ones.
+        const std::size_t step = distance <= 5 ? 1 : std::max<std::size_t>(1, boards.size() / 8);
+        for (std::size_t i = 0; i < boards.size(); i += step) {
             const PackedBoard board = PackedBoard::From(boards[i].Grid());
             SCOPED_TRACE(::testing::Message() << distance << " moves: " << board.Grid());
-            const std::optional<SearchResult> fewest = FewestMoves(Bound(), board);
-            ASSERT_TRUE(fewest);
-            EXPECT_EQ(fewest->moves.size(), static_cast<std::size_t>(distance));
-            EXPECT_TRUE(SolvesIt(board, fewest->moves));
-            const std::optional<SearchResult> quick = QuickPath(Bound(), board);
+            const std::optional<SearchResult> quick = QuickPath(Tables(GetParam()), board);
             ASSERT_TRUE(quick);
             EXPECT_GE(quick->moves.size(), static_cast<std::size_t>(distance));
             EXPECT_TRUE(SolvesIt(board, quick->moves));
+            // A way known to end the search: the quick one with a turn there and back, so
+            // that a search that misses the shortest ends rather than never, with a way too
+            // long to be taken for the shortest.
+            std::vector<Move> longer = quick->moves;
+            longer.insert(longer.end(), {Move::TopLeft, Move::TopRight});
+            const std::optional<SearchResult> fewest = FewestMoves(Bound(), board, &longer);
+            ASSERT_TRUE(fewest);
+            ASSERT_EQ(fewest->moves.size(), static_cast<std::size_t>(distance));
+            EXPECT_TRUE(SolvesIt(board, fewest->moves));
         }
     }
 }
@@ -106,7 +112,7 @@ TEST_P(Searches, EveryWayFoundFromAWalkedBoardSolvesIt) {
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
         const PackedBoard board = Walked(GetParam(), 30, seed);
         SCOPED_TRACE(::testing::Message() << board.Grid());
-        const std::optional<SearchResult> quick = QuickPath(Bound(), board);
+        const std::optional<SearchResult> quick = QuickPath(Tables(GetParam()), board);
         ASSERT_TRUE(quick);
         EXPECT_TRUE(SolvesIt(board, quick->moves));
         const std::optional<SearchResult> fewest = FewestMoves(Bound(), board, &quick->moves);
@@ -143,7 +149,7 @@ TEST_P(Searches, StopWhenAsked) {
     std::stop_source stop;
     stop.request_stop();
     const PackedBoard board = Walked(GetParam(), 12, 1);
-    EXPECT_FALSE(QuickPath(Bound(), board, stop.get_token()));
+    EXPECT_FALSE(QuickPath(Tables(GetParam()), board, stop.get_token()));
     EXPECT_FALSE(FewestMoves(Bound(), board, nullptr, 0, stop.get_token()));
 }
 
