@@ -111,6 +111,7 @@ bool GameWindow::Start() {
     QApplication::processEvents();
 
     PuzzleDevice& device = renderer_.Device();
+    drawnSize_ = puzzleView_->Window3D()->PixelSize(); // the size the device starts out at
     if (!device.InitDirect3D(puzzleView_->Window3D())) {
         game_.StartupFailed(StartupFailure::NoDevice);
     } else if (!device.BuildVertexBuffer()) {
@@ -286,7 +287,7 @@ void GameWindow::DrawFrame() {
         game_.DeviceFailed(*failure);
         return;
     }
-    // A driver may present the first frame after a change of size at the old one (Mesa
+    // A driver may present the first frame after a change of size at the old size (Mesa
     // does): a frame at a new size is followed by one more.
     const QSize size = puzzleView_->Window3D()->PixelSize();
     if (size != drawnSize_) {

@@ -52,11 +52,12 @@ PuzzleView::PuzzleView(QWidget* parent)
     connect(window3D_, &PuzzleWindow::repaintNeeded, this, &PuzzleView::repaintNeeded);
 }
 
-// The 3D window takes the box's size at once, even while the splash hides it, so that the
-// device made for it at start-up starts out at the size it will draw at.
+// The 3D window takes the box's size at once, even while the splash hides it. Left to the
+// stacked pages, its container would keep a hidden widget's 100 x 30 until it is shown, and
+// the device made for it at start-up would draw its first frame into a buffer that small.
 void PuzzleView::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
-    window3D_->resize(contentsRect().size());
+    container_->setGeometry(contentsRect());
 }
 
 void PuzzleView::ShowSplash(const QPixmap& picture) {
