@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Copyright 2026 The Kelmory developers
 
-// A move in the real window, on OpenGL and the real clock: how many frames it presents and
-// how far apart, and what is drawn while the game stands idle afterwards. Needs a display
-// (run under xvfb-run); the figures are counters of each benchmark.
+// The game in its real window, on OpenGL and the real clock. Start-up without the splash's
+// wait: showing the window, making the device and the vertex buffer, the first scramble and
+// the first frame presented. A move: how many frames it presents and how far apart, and what
+// is drawn while the game stands idle afterwards (counters of each benchmark). Needs a
+// display (run under xvfb-run).
 
 #include "app/GameWindow.h"
 
@@ -37,6 +39,29 @@ void RunEventsFor(qint64 milliseconds) {
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     }
 }
+
+void BM_StartUpToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        GameWindow::Options options;
+        options.splashTime = GameTime{};
+        TimedWindow window(std::move(options));
+        window.clock.start();
+        if (!window.Start()) {
+            state.SkipWithError("the game could not start");
+            return;
+        }
+        QElapsedTimer waited;
+        waited.start();
+        while (window.drawnAt.empty() && waited.elapsed() < 10000) {
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
+        state.PauseTiming();
+        window.hide();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void MoveInTheWindow(benchmark::State& state, const char* button) {
     GameWindow::Options options;
