@@ -10,6 +10,7 @@
 #include <cmath>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
+#include <optional>
 
 namespace kelmory {
 
@@ -60,8 +61,13 @@ struct WebGLState {
     const IDirect3DVertexBuffer8* stream = nullptr; // bound by SetStreamSource
 };
 
-// Every error WebGL has noted since the last look. Each look waits for the GPU process to
-// answer, so the device looks once a frame (at Present) and when it makes its resources.
+// Every error WebGL has noted since the last look. Each look waits until the GPU process has
+// drawn everything asked of it so far: with software rendering a look at every frame took
+// 21 of the 25 ms a frame cost the page. So the device looks when it makes its resources,
+// and at Present no more than once in this interval; WebGL keeps each error until it is
+// looked at, so none is missed, only told a little later.
+constexpr double ErrorLookInterval = 1000; // milliseconds
+
 D3DResult WebGLErrors(const WebGLState& state) {
     if (state.Lost()) {
         return D3DResult::DriverInternalError;
@@ -183,6 +189,7 @@ private:
     bool inScene_ = false;
     bool formatSet_ = false;
     std::uint32_t streamVertices_ = 0;
+    std::optional<double> lastErrorLook_; // when Present last looked for errors
 };
 
 D3DResult WebGLDevice::Create(const WebCanvas& canvas, bool depth,
@@ -341,8 +348,16 @@ D3DResult WebGLDevice::EndScene() {
 }
 
 // The browser shows the canvas once the page's code returns; what is left is to hear
-// whether anything of the frame went wrong.
+// whether anything went wrong.
 D3DResult WebGLDevice::Present() {
+    if (state_->Lost()) {
+        return D3DResult::DriverInternalError;
+    }
+    const double now = emscripten_get_now();
+    if (lastErrorLook_ && now - *lastErrorLook_ < ErrorLookInterval) {
+        return D3DResult::Ok;
+    }
+    lastErrorLook_ = now;
     return WebGLErrors(*state_);
 }
 

@@ -26,6 +26,12 @@ const boaPuzzle = Uint8Array.from([
   0x09, 0x01, 0x0E, 0x03, 0x04, 0x00, 0x06, 0x0F, 0x08, 0x02, 0x0A, 0x0B, 0x0C, 0x0D, 0x05, 0x07,
 ]);
 
+// The solved Boa with its top layer turned "R": top "L" solves it.
+const boaOneTurnFromSolved = Uint8Array.from([
+  0xAF, 0x7A, 0x0F, 0x00, 0x01, 0x00,
+  0x0C, 0x01, 0x02, 0x03, 0x00, 0x05, 0x06, 0x07, 0x04, 0x09, 0x0A, 0x0B, 0x08, 0x0D, 0x0E, 0x0F,
+]);
+
 let server;
 let browser;
 let files;
@@ -119,6 +125,50 @@ describe('Starting the page', () => {
   });
 });
 
+describe('The view', () => {
+  test('the scroll bars hold their largest values at the left and top ends, and the view ' +
+    'follows a dragged thumb', async () => {
+    const game = await startGame();
+    const { page } = game;
+    const value = (id) => page.$eval(`#${id}`, (bar) => Number(bar.value));
+    const atRest = await picture(page);
+
+    // Dragged: the view turns while the thumb is still held.
+    const rotate = await page.$('#hsbRotate');
+    const box = await rotate.boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(box.x + box.width / 2 - 120, box.y + box.height / 2, { steps: 4 });
+    await settled(page);
+    assert.ok(await value('hsbRotate') > 0);
+    assert.notEqual(await picture(page), atRest);
+    await page.mouse.up();
+
+    // Clicked at the ends.
+    await page.mouse.click(box.x + 2, box.y + box.height / 2);
+    assert.equal(await value('hsbRotate'), 314);
+    await page.mouse.click(box.x + box.width - 2, box.y + box.height / 2);
+    assert.equal(await value('hsbRotate'), -314);
+    const tilt = await (await page.$('#vsbView')).boundingBox();
+    await page.mouse.click(tilt.x + tilt.width / 2, tilt.y + 2);
+    assert.equal(await value('vsbView'), 105);
+    await page.mouse.click(tilt.x + tilt.width / 2, tilt.y + tilt.height - 2);
+    assert.equal(await value('vsbView'), -105);
+
+    // The keys: an arrow moves by the small change, towards the end it points at.
+    await page.focus('#hsbRotate');
+    await page.keyboard.press('Home');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await value('hsbRotate'), 309);
+    await page.focus('#vsbView');
+    await page.keyboard.press('ArrowUp');
+    assert.equal(await value('vsbView'), -101);
+    await page.keyboard.press('PageUp');
+    assert.equal(await value('vsbView'), -91);
+    await finish(game);
+  });
+});
+
 describe('Moves', () => {
   test('top "L" turns the layer through several frames; Undo turns it back', async () => {
     const game = await startGame();
@@ -140,6 +190,38 @@ describe('Moves', () => {
     await settled(page);
     assert.equal(await picture(page), before);
     await finish(game);
+  });
+
+  test('the move that solves the puzzle offers another; No ends the game', async () => {
+    const game = await startGame();
+    const { page } = game;
+    await loadFile(page, await craftedFile('nearly.mvn', boaOneTurnFromSolved));
+    await page.waitForSelector('#mnoMode_1[aria-checked=true]');
+    await page.click('#cmdTop_0');
+    assert.deepEqual(await waitForMessage(page), {
+      title: 'Congratulations!',
+      text: 'You solved it!  Would you like to try another?',
+      buttons: ['Yes', 'No'],
+    });
+    await page.click('#messageBox .no');
+    await page.waitForSelector('#endScreen:not([hidden])');
+    assert.equal(await page.$eval('#endText', (text) => text.textContent), 'Kelmory has ended.');
+    await finish(game);
+  });
+
+  test('leaving the page with an unsaved puzzle asks first', async () => {
+    const game = await startGame();
+    const { page } = game;
+    await page.click('#cmdTop_0');
+    await page.waitForSelector('#cmdUndo:not([disabled])');
+    const asked = new Promise((resolve) => page.once('dialog', async (dialog) => {
+      resolve(dialog.type());
+      await dialog.accept();
+    }));
+    await page.close({ runBeforeUnload: true });
+    const none = new Promise((resolve) => setTimeout(() => resolve('no question'), 5000));
+    assert.equal(await Promise.race([asked, none]), 'beforeunload');
+    assert.deepEqual(game.problems, []);
   });
 
   test('Exit asks about the unsaved puzzle; Yes ends the game with a way to play again',
