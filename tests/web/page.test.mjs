@@ -169,6 +169,37 @@ describe('The view', () => {
   });
 });
 
+describe('Access keys', () => {
+  test('a caption\'s key moves the focus without pressing; a menu\'s key opens it', async () => {
+    const game = await startGame();
+    const { page } = game;
+    const focused = () => page.evaluate(() => document.activeElement.id);
+    const keys = async (...pressed) => {
+      for (const key of pressed.slice(0, -1)) {
+        await page.keyboard.down(key);
+      }
+      await page.keyboard.press(pressed.at(-1));
+      for (const key of pressed.slice(0, -1).reverse()) {
+        await page.keyboard.up(key);
+      }
+    };
+    await keys('Alt', 'KeyT');
+    assert.equal(await focused(), 'cmdTop_0');
+    await keys('Alt', 'KeyB');
+    assert.equal(await focused(), 'cmdBottom_0');
+    assert.equal(await page.$eval('#cmdUndo', (button) => button.disabled), true);
+
+    await keys('Alt', 'KeyM');
+    assert.equal(await focused(), 'mnoMode_0');
+    await keys('KeyB');
+    assert.equal((await waitForMessage(page)).title, 'Mode Change?');
+    await page.keyboard.press('Escape'); // No
+    await page.waitForSelector('#messageBox:not([open])');
+    assert.equal(await checkedMode(page), 0);
+    await finish(game);
+  });
+});
+
 describe('Moves', () => {
   test('top "L" turns the layer through several frames; Undo turns it back', async () => {
     const game = await startGame();
