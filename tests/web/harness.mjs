@@ -69,10 +69,10 @@ export async function launchChromium() {
   return browser;
 }
 
-// Opens the page in a new tab at one CSS pixel to the device pixel. `problems` collects
-// every console error, uncaught exception, failed request and error status.
-// `beforeLoad` runs in the page before any of its own scripts.
-export async function openPage(browser, url, { downloads, beforeLoad } = {}) {
+// Opens the page in a new tab, at `scale` device pixels to the CSS pixel (1 unless given).
+// `problems` collects every console error, uncaught exception, failed request and error
+// status. `beforeLoad` runs in the page before any of its own scripts.
+export async function openPage(browser, url, { downloads, beforeLoad, scale = 1 } = {}) {
   const page = await browser.newPage();
   const problems = [];
   page.on('console', (message) => {
@@ -87,7 +87,7 @@ export async function openPage(browser, url, { downloads, beforeLoad } = {}) {
       problems.push(`${response.status()}: ${response.url()}`);
     }
   });
-  await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
+  await page.setViewport({ width: 800, height: 600, deviceScaleFactor: scale });
   if (downloads) {
     const session = await page.createCDPSession();
     await session.send('Browser.setDownloadBehavior', {

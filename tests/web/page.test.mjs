@@ -125,6 +125,68 @@ describe('Starting the page', () => {
   });
 });
 
+describe('The window', () => {
+  // Left, top, width and height in CSS pixels within the client area: the window's twips
+  // divided by 15.
+  const layout = {
+    picPuzzle: [8, 8, 480, 360],
+    hsbRotate: [8, 368, 481, 17],
+    vsbView: [488, 8, 17, 361],
+    fraRotate: [512, 8, 81, 153],
+    lblTop: [520, 32, 65, 17],
+    cmdTop_0: [520, 56, 25, 25],
+    cmdTop_1: [560, 56, 25, 25],
+    lblBottom: [520, 96, 65, 17],
+    cmdBottom_0: [520, 120, 25, 25],
+    cmdBottom_1: [560, 120, 25, 25],
+    fraSlide: [512, 200, 81, 113],
+    cmdSlide_0: [528, 224, 49, 25],
+    cmdSlide_1: [528, 272, 49, 25],
+    cmdUndo: [512, 360, 81, 25],
+    client: [0, 0, 602, 392],
+  };
+
+  test('holds every control at its place, and the 3D view has a pixel for each of the ' +
+    'display\'s', async () => {
+    const game = await openPage(browser, server.url, { scale: 2 });
+    const { page } = game;
+    await waitForPuzzle(page);
+    const places = await page.evaluate((ids) => {
+      const client = document.getElementById('client').getBoundingClientRect();
+      return Object.fromEntries(ids.map((id) => {
+        const box = document.getElementById(id).getBoundingClientRect();
+        return [id, [box.left - client.left, box.top - client.top, box.width, box.height]
+          .map(Math.round)];
+      }));
+    }, Object.keys(layout));
+    assert.deepEqual(places, layout);
+    assert.deepEqual(await page.$eval('#picPuzzle3D', (canvas) => [canvas.width, canvas.height]),
+      [952, 712]);
+    await finish(game);
+  });
+
+  test('the About box tells the game\'s name and version; System Info is unavailable',
+    async () => {
+      const game = await startGame();
+      const { page } = game;
+      await chooseMenu(page, 'mnuHelp', 'mnuAbout');
+      await page.waitForSelector('#frmAbout[open]');
+      const shown = await page.evaluate(() => ['aboutCaption', 'lblTitle', 'lblVersion']
+        .map((id) => document.getElementById(id).textContent));
+      assert.deepEqual(shown, ['About Kelmory', 'Kelmory', 'Version 1.0.0']);
+      await page.click('#cmdSysInfo');
+      await page.waitForSelector('#aboutMessageBox[open]');
+      assert.deepEqual(await page.evaluate(() => {
+        const box = document.getElementById('aboutMessageBox');
+        return [box.querySelector('.title').textContent, box.querySelector('.text').textContent];
+      }), ['Kelmory', 'System Information Is Unavailable At This Time']);
+      await page.click('#aboutMessageBox .ok');
+      await page.click('#cmdOK');
+      await page.waitForSelector('#frmAbout:not([open])');
+      await finish(game);
+    });
+});
+
 describe('The view', () => {
   test('the scroll bars hold their largest values at the left and top ends, and the view ' +
     'follows a dragged thumb', async () => {
