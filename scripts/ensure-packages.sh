@@ -11,6 +11,10 @@ KELMORY_RUN_PACKAGES=(fonts-liberation2 fonts-wine fonts-dejavu-core)
 KELMORY_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev shared-mime-info libglib2.0-bin
     weston qt6-wayland imagemagick)
+# What building the game's web page needs (no Qt), and what its browser tests need on top,
+# besides Node.js and npm (kelmory_ensure_node).
+KELMORY_WEB_PACKAGES=(cmake ninja-build emscripten libglm-dev python3)
+KELMORY_WEB_TEST_PACKAGES=(chromium)
 
 kelmory_ensure_packages() {
     local missing=()
@@ -33,4 +37,13 @@ kelmory_ensure_packages() {
     fi
     "${sudo[@]}" apt-get update -q
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${missing[@]}"
+}
+
+# Node.js and npm, for the page's browser tests: any that are on PATH serve (a machine may
+# have its own, newer than Debian's); otherwise Debian's.
+kelmory_ensure_node() {
+    local missing=()
+    command -v node >/dev/null || missing+=(nodejs)
+    command -v npm >/dev/null || missing+=(npm)
+    [ ${#missing[@]} -eq 0 ] || kelmory_ensure_packages "${missing[@]}"
 }
