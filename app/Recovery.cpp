@@ -62,11 +62,14 @@ void PuzzleRecovery::Terminate() {
     emit endNow(KeepUnsavedPuzzle() ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
+// Where the player may be asked, the game closes as on any close, and ends at once on Yes:
+// left to the session manager's quit, the close would ask a second time. Where nobody may
+// be asked, the session's end is the system's, as a termination signal is.
 bool PuzzleRecovery::SessionEnding(bool mayAsk) {
     if (mayAsk) {
         return window_.close(); // refused during the splash, asked about while unsaved
     }
-    KeepUnsavedPuzzle();
+    Terminate();
     return true;
 }
 

@@ -35,8 +35,8 @@ public:
     // The system ends the game: keeps the puzzle when closing would lose it, then asks for
     // the end with endNow.
     void Terminate();
-    // The session is ending: asks as any close does, or, where nobody may be asked, keeps
-    // the puzzle. False when the game stays, and the session should not end.
+    // The session is ending: asks as any close does, or, where nobody may be asked, ends as
+    // Terminate does. False when the game stays, and the session should not end.
     bool SessionEnding(bool mayAsk);
 
 signals:

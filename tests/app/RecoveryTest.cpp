@@ -248,13 +248,13 @@ TEST_F(Recovery, TheEndOfTheSessionIsRefusedDuringTheSplash) {
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(Recovery, WhereNobodyMayBeAskedTheSessionEndKeepsThePuzzle) {
+TEST_F(Recovery, WhereNobodyMayBeAskedTheSessionEndKeepsThePuzzleAndEndsTheGame) {
     StartRecovered();
-    Click("cmdSlide_0");
-    Click("cmdSlide_1");
+    Click("cmdBottom_1");
     EXPECT_TRUE(recovery->SessionEnding(false));
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(Contents(KeptFile()), BoardBytes());
+    EXPECT_EQ(endNow, std::vector<int>{EXIT_SUCCESS});
 }
 
 // ---- The signals themselves ----------------------------------------------------------------
