@@ -20,7 +20,7 @@ kept="$XDG_DATA_HOME/Kelmory/unsaved.mvn"
 "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
 trap 'kill -KILL "$game_pid" 2>/dev/null || true' EXIT
-sleep 6 # the two seconds of the splash, and time to start under the sanitizers
+sleep 8 # the two seconds of the splash, and time to start under the sanitizers
 if ! kill -0 "$game_pid" 2>/dev/null; then
     echo "the game ended early:" >&2
     cat "$work/game.log" >&2
