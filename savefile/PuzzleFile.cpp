@@ -60,41 +60,42 @@ std::optional<std::string> ExistingNonFile(const QString& path) {
     return NotAFile(status.st_mode);
 }
 
+// Reads until `bytes` is full or the file ends: how many bytes, or why not.
+std::variant<std::size_t, std::string> ReadUpTo(int file, std::span<char> bytes) {
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t read = ::read(file, bytes.data() + got, bytes.size() - got);
+        if (read < 0 && errno != EINTR) {
+            return SystemMessage(errno);
+        }
+        if (read == 0) {
+            break; // the file ends here
+        }
+        got += read > 0 ? static_cast<std::size_t>(read) : 0;
+    }
+    return got;
+}
+
 // Reads up to `bytes.size()` bytes from the start of the file; how many, or why not. The file
 // is opened without waiting for anything, and only a plain file (or a link to one) is read.
 std::variant<std::size_t, std::string> ReadStart(const QString& path, std::span<char> bytes) {
     if (const std::optional<std::string> refused = ExistingNonFile(path)) {
         return *refused; // a socket, say, which could not even be opened
     }
-    // Checked again on what was opened: the path may have changed hands in between.
     const int file =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file < 0) {
         return SystemMessage(errno);
     }
+    // Checked again on what was opened: the path may have changed hands in between.
     struct stat status {};
-    std::variant<std::size_t, std::string> result = std::size_t{0};
+    std::variant<std::size_t, std::string> result;
     if (::fstat(file, &status) != 0) {
         result = SystemMessage(errno);
     } else if (const std::optional<std::string> refused = NotAFile(status.st_mode)) {
         result = *refused;
     } else {
-        std::size_t got = 0;
-        while (got < bytes.size()) {
-            const ssize_t read = ::read(file, bytes.data() + got, bytes.size() - got);
-            if (read < 0 && errno == EINTR) {
-                continue;
-            }
-            if (read < 0) {
-                result = SystemMessage(errno);
-                break;
-            }
-            if (read == 0) {
-                break; // the file ends here
-            }
-            got += static_cast<std::size_t>(read);
-            result = got;
-        }
+        result = ReadUpTo(file, bytes);
     }
     ::close(file);
     return result;
