@@ -208,6 +208,7 @@ void GameWindow::ServeDialogs() {
                 dialogs_.ShowMessage(this, title, text);
                 game_.Reply(true);
             }
+            emit dialogAnswered(dialog->kind);
         } else if (const std::optional<FileChoice> choice = game_.FileRequest()) {
             ServeFileRequest(*choice);
         } else {

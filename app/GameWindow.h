@@ -69,6 +69,9 @@ public:
     void savePuzzle();
     void loadPuzzle();
     void showAbout();
+    // A puzzle kept when the game last ended unsaved: once the splash is over, the player is
+    // asked whether to continue it.
+    void offerRecovered(const SavedPuzzle& puzzle) { game_.OfferRecovered(puzzle); }
 
     // Moves the game on to the clock's time and draws what it shows, if anything. The window
     // calls it itself whenever a frame is due and whenever the 3D view needs painting.
@@ -77,6 +80,8 @@ public:
 signals:
     // The game is over; the application should end with this status.
     void gameEnded(int exitStatus);
+    // The player has answered a question of the game's, or confirmed its message.
+    void dialogAnswered(kelmory::DialogKind kind);
 
 protected:
     // Draws one frame and presents it; a device call that failed comes back named.

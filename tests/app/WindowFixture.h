@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
@@ -39,6 +40,9 @@ public:
     }
     bool AskYesNo(QWidget*, const QString& title, const QString& text) override {
         shown.push_back({title, text, true});
+        if (whileAsking) {
+            whileAsking(); // while the box is open, as its own event loop would run it
+        }
         if (answers.empty()) {
             ADD_FAILURE() << "unexpected question: " << title.toStdString();
             return false;
@@ -51,7 +55,8 @@ public:
     QString ChooseFileToSave(QWidget*) override { return Next(saveAs, "save"); }
     QString ChooseFileToOpen(QWidget*) override { return Next(openFrom, "open"); }
 
-    std::deque<bool> answers;     // true: Yes
+    std::deque<bool> answers; // true: Yes
+    std::function<void()> whileAsking;
     std::deque<QString> saveAs;   // file names chosen to save; empty: cancelled
     std::deque<QString> openFrom; // file names chosen to load
     std::vector<Shown> shown;
