@@ -1,0 +1,20 @@
+# SPDX-License-Identifier: MIT
+# Copyright 2026 The Kelmory developers
+
+# The hardening Debian builds its packages with (dpkg-buildflags): stack protection, checked
+# string and memory functions, stack clash protection, control-flow protection where the
+# processor has it, and relocations made read-only at start-up. (Position-independent
+# executables are the compiler's default here.)
+include(CheckCXXCompilerFlag)
+
+add_compile_options(-fstack-protector-strong -fstack-clash-protection)
+check_cxx_compiler_flag(-fcf-protection KELMORY_HAVE_CF_PROTECTION)
+if(KELMORY_HAVE_CF_PROTECTION)
+    add_compile_options(-fcf-protection)
+endif()
+add_link_options(LINKER:-z,relro LINKER:-z,now)
+
+# The checked functions need the optimiser, and would hide faults from AddressSanitizer.
+if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$" AND NOT KELMORY_SANITIZE)
+    add_compile_definitions(_FORTIFY_SOURCE=2)
+endif()
