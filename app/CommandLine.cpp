@@ -110,10 +110,10 @@ int AnswerCommandLine(const CommandLine& line) {
         return EXIT_SUCCESS;
     case CommandLine::Outcome::ShowHelp:
     case CommandLine::Outcome::ShowVersion:
-        std::fputs(text.constData(), stdout);
+        std::fprintf(stdout, "%s", text.constData());
         return EXIT_SUCCESS;
     case CommandLine::Outcome::Mistake:
-        std::fputs(text.constData(), stderr);
+        std::fprintf(stderr, "%s", text.constData());
         return EXIT_FAILURE;
     }
     return EXIT_FAILURE;

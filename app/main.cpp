@@ -44,13 +44,15 @@ void NameTheApplication() {
 
 int main(int argc, char** argv) {
     NameTheApplication();
-    // Help and the version are told without a window system, in the player's language.
-    if (kelmory::AsksForHelpOrVersion(ArgumentsOf(argc, argv))) {
+    // Help, the version and a mistake on the command line are told without a window system,
+    // in the player's language.
+    if (kelmory::AsksForHelpOrVersion(ArgumentsOf(argc, argv)) || !HaveDisplay()) {
         QCoreApplication app(argc, argv);
         const auto translations = kelmory::InstallTranslations();
-        return kelmory::AnswerCommandLine(kelmory::ReadCommandLine(QCoreApplication::arguments()));
-    }
-    if (!HaveDisplay()) {
+        const kelmory::CommandLine line = kelmory::ReadCommandLine(QCoreApplication::arguments());
+        if (line.outcome != kelmory::CommandLine::Outcome::Play) {
+            return kelmory::AnswerCommandLine(line);
+        }
         std::fputs("kelmory: no display to show the game on (DISPLAY is not set).\n", stderr);
         return EXIT_FAILURE;
     }

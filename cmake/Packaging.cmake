@@ -28,7 +28,7 @@ set(CPACK_STRIP_FILES ON)
 
 # What goes into the package, by install component: the files every install puts in place
 # (Unspecified), and the program in /usr/games, where Debian keeps its games, with the
-# package's changelog (debian). Left out: the program in bin, where an install from source
+# package's changelog and lintian overrides (debian). Left out: the program in bin, where an install from source
 # puts it (program), and the refresh of the desktop's caches after such an install
 # (desktop-caches), which dpkg's triggers do for a package.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
@@ -63,5 +63,9 @@ add_custom_command(OUTPUT "${changelog_gz}"
 add_custom_target(kelmory_debian_changelog ALL DEPENDS "${changelog_gz}")
 install(FILES "${CMAKE_CURRENT_LIST_DIR}/debian/copyright" DESTINATION ${doc_dir})
 install(FILES "${changelog_gz}" DESTINATION ${doc_dir} COMPONENT debian EXCLUDE_FROM_ALL)
+# What lintian is told to let be, each with the reason.
+install(FILES "${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME kelmory
+        COMPONENT debian EXCLUDE_FROM_ALL)
 
 include(CPack)
