@@ -6,6 +6,7 @@
 
 #include "app/GameWindow.h"
 #include "app/PuzzleView.h"
+#include "app/ViewBarAccessible.h"
 #include "dialogs/WindowDesign.h"
 
 #include <QAction>
@@ -148,8 +149,10 @@ void GameWindow::BuildControls() {
 }
 
 // What assistive technology tells of each control: a name that says what it does, and a
-// description. The captions on screen stay as they are ("L", "R", ...).
+// description; of the view scroll bars, the angle each sets. The captions on screen stay as
+// they are ("L", "R", ...).
 void GameWindow::DescribeControls() {
+    ReadViewBarsInDegrees();
     const auto describe = [](QWidget* control, const QString& name, const QString& description) {
         control->setAccessibleName(name);
         control->setAccessibleDescription(description);

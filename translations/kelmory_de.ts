@@ -143,6 +143,13 @@ Es könnte jedoch eine gültige Datei für ein anderes Morvane 3D Puzzle sein.</
     </message>
 </context>
 <context>
+    <name>ViewBar</name>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 Grad</translation>
+    </message>
+</context>
+<context>
     <name>kelmory::AboutBox</name>
     <message>
         <source>Warning:  The puzzles we have created are challenging beyond belief!  Play at your sanity&apos;s risk!</source>

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QMenu>
+#include <string>
 
 namespace kelmory::testing {
 namespace {
@@ -54,6 +55,39 @@ TEST_F(Accessibility, EveryControlIsNamedForWhatItDoes) {
               QStringLiteral("Each tile of the bottom layer moves one side to the right"));
     EXPECT_EQ(Read(Find("hsbRotate"), QAccessible::Description),
               QStringLiteral("Turns the whole puzzle about its axis"));
+}
+
+// The view scroll bars read as the angles they set, not as their own -314..314 and
+// -105..105; and an angle set through them moves the bar.
+TEST_F(Accessibility, TheViewBarsReadInDegrees) {
+    Make();
+    struct Case {
+        const char* bar;
+        int barValue; // as the bar holds it: the larger angles at its left or top end
+        int degrees;
+        int largest;
+    };
+    const Case cases[] = {
+        {"hsbRotate", 0, 0, 180}, {"hsbRotate", -157, 90, 180}, {"hsbRotate", 314, -180, 180},
+        {"vsbView", 0, 0, 36},    {"vsbView", -105, 36, 36},    {"vsbView", 60, -16, 36},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.bar) + " at " + std::to_string(c.barValue));
+        auto* bar = Find<QScrollBar>(c.bar);
+        bar->setValue(c.barValue);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bar);
+        ASSERT_NE(accessible, nullptr);
+        QAccessibleValueInterface* value = accessible->valueInterface();
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->currentValue().toInt(), c.degrees);
+        EXPECT_EQ(value->minimumValue().toInt(), -c.largest);
+        EXPECT_EQ(value->maximumValue().toInt(), c.largest);
+        EXPECT_EQ(accessible->text(QAccessible::Value),
+                  QString::number(c.degrees) + QStringLiteral(" degrees"));
+    }
+    auto* rotate = Find<QScrollBar>("hsbRotate");
+    QAccessible::queryAccessibleInterface(rotate)->valueInterface()->setCurrentValue(45);
+    EXPECT_EQ(rotate->value(), -79) << "0.79 radians: 45.3 degrees";
 }
 
 // A control added later without a name and a description would be read out as its bare
