@@ -91,6 +91,9 @@ QScrollBar* ViewScrollBar(QWidget* parent, const char* name, Qt::Orientation ori
 } // namespace
 
 void GameWindow::BuildControls() {
+    // Before the bars exist: Qt keeps what assistive technology reads of a control from the
+    // first time it is asked.
+    ReadViewBarsInDegrees();
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("frmSliderClient"));
     client->setFixedSize(9030 / 15, 5880 / 15);
@@ -152,7 +155,6 @@ void GameWindow::BuildControls() {
 // description; of the view scroll bars, the angle each sets. The captions on screen stay as
 // they are ("L", "R", ...).
 void GameWindow::DescribeControls() {
-    ReadViewBarsInDegrees();
     const auto describe = [](QWidget* control, const QString& name, const QString& description) {
         control->setAccessibleName(name);
         control->setAccessibleDescription(description);

@@ -53,7 +53,10 @@ int main(int argc, char** argv) {
         if (line.outcome != kelmory::CommandLine::Outcome::Play) {
             return kelmory::AnswerCommandLine(line);
         }
-        std::fputs("kelmory: no display to show the game on (DISPLAY is not set).\n", stderr);
+        std::fprintf(
+            stderr, "%s",
+            qPrintable(QCoreApplication::translate(
+                "CommandLine", "kelmory: no display to show the game on (DISPLAY is not set).\n")));
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);

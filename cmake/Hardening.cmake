@@ -5,13 +5,21 @@
 # string and memory functions, stack clash protection, control-flow protection where the
 # processor has it, and relocations made read-only at start-up. (Position-independent
 # executables are the compiler's default here.)
+# They are for native programs in ELF files: not for the browser's WebAssembly, Windows or
+# macOS.
+if(EMSCRIPTEN OR WIN32 OR APPLE)
+    return()
+endif()
 include(CheckCXXCompilerFlag)
 
-add_compile_options(-fstack-protector-strong -fstack-clash-protection)
-check_cxx_compiler_flag(-fcf-protection KELMORY_HAVE_CF_PROTECTION)
-if(KELMORY_HAVE_CF_PROTECTION)
-    add_compile_options(-fcf-protection)
-endif()
+add_compile_options(-fstack-protector-strong)
+foreach(flag -fstack-clash-protection -fcf-protection)
+    string(MAKE_C_IDENTIFIER "KELMORY_HAVE${flag}" supported)
+    check_cxx_compiler_flag(${flag} ${supported})
+    if(${supported})
+        add_compile_options(${flag})
+    endif()
+endforeach()
 add_link_options(LINKER:-z,relro LINKER:-z,now)
 
 # The checked functions need the optimiser, and would hide faults from AddressSanitizer.

@@ -31,6 +31,12 @@ Try &apos;%1 --help&apos; for what it takes.
         <source>The file name is empty.</source>
         <translation>Der Dateiname ist leer.</translation>
     </message>
+    <message>
+        <source>kelmory: no display to show the game on (DISPLAY is not set).
+</source>
+        <translation>kelmory: keine Anzeige, auf der das Spiel erscheinen kann (DISPLAY ist nicht gesetzt).
+</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
