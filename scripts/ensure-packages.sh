@@ -12,7 +12,7 @@ KELMORY_RUN_PACKAGES=(fonts-liberation2 fonts-wine fonts-dejavu-core qt6-transla
 # What the tests and benchmarks need on top.
 KELMORY_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev shared-mime-info libglib2.0-bin
-    weston qt6-wayland imagemagick lintian devscripts)
+    weston qt6-wayland imagemagick lintian devscripts groff-base)
 
 kelmory_ensure_packages() {
     local missing=()
