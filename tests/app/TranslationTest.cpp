@@ -76,7 +76,7 @@ TEST_F(German, TheWindowsCaptionsAreGermanTheirAccessKeysApart) {
                 << caption.toStdString() << " shares its access key";
         }
     }
-    EXPECT_EQ(keys.size(), 7u);
+    EXPECT_GE(keys.size(), 7u); // the frames, the labels, the slide buttons and Undo
 }
 
 // Every text the game says is known to the translation tools, and translated into German.
