@@ -6,6 +6,7 @@
 #include "about/AboutBox.h"
 #include "app/PuzzleView.h"
 #include "app/SplashHolder.h"
+#include "dialogs/WindowDesign.h"
 #include "render/opengl/OpenGLDirect3D.h"
 #include "render/opengl/PuzzleWindow.h"
 #include "savefile/PuzzleFile.h"
@@ -66,8 +67,8 @@ GameWindow::GameWindow(Options options)
       sysInfo_(options_.sysInfo ? *options_.sysInfo : *systemSysInfo_),
       game_(GameOptions{options_.random, options_.splashTime}), renderer_(options_.makeRoot) {
     setObjectName(QStringLiteral("frmSlider"));
-    setWindowTitle(QStringLiteral("Morvane 3D Puzzles:  Kelmory"));
-    setWindowIcon(QIcon(QStringLiteral(":/assets/icon.bmp")));
+    setWindowTitle(tr("Morvane 3D Puzzles:  Kelmory"));
+    setWindowIcon(GameIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -99,13 +100,16 @@ GameTime GameWindow::Now() const {
 // ---- Start-up ------------------------------------------------------------------------------
 
 bool GameWindow::Start() {
-    puzzleView_->ShowSplash(splashHolder_->SplashPicture());
+    puzzleView_->ShowSplash(splashHolder_->Pictures());
     CentreOnScreen();
     show();
     if (const QScreen* display = screen()) {
         game_.SetRefreshInterval(RefreshOf(display->refreshRate()));
     }
     game_.Start(Now()); // the splash's two seconds count from here
+    if (!options_.fileToOpen.isEmpty()) {
+        game_.OpenWhenReady(options_.fileToOpen.toStdString(), LoadPuzzleFile(options_.fileToOpen));
+    }
     ShowControls();
     // The splash is painted before the device is made, which takes a moment.
     QApplication::processEvents();

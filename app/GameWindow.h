@@ -43,6 +43,7 @@ public:
         GameTime splashTime = std::chrono::seconds(2);
         RandomSource* random = nullptr;  // the scramble's draws; the game's own if null
         std::function<GameTime()> clock; // the steady clock when empty
+        QString fileToOpen; // a saved puzzle to open once the splash is over; empty for none
     };
 
     GameWindow();
@@ -92,6 +93,7 @@ private:
     // Building the window (GameWindowLayout.cpp).
     void BuildControls();
     void BuildMenus();
+    void DescribeControls();
     void SetTabOrder();
     void CentreOnScreen();
 

@@ -12,11 +12,12 @@ namespace kelmory {
 
 // Paints a picture at its natural size from the top left corner; what does not fit is
 // clipped.
+// On a high-density screen the picture drawn for it is painted, at the same size.
 class SplashPage final : public QWidget {
 public:
     explicit SplashPage(QWidget* parent) : QWidget(parent) {}
-    void SetPicture(const QPixmap& picture) {
-        picture_ = picture;
+    void SetPictures(const SplashPictures& pictures) {
+        pictures_ = pictures;
         update();
     }
 
@@ -24,11 +25,12 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), QColor(128, 128, 128));
-        painter.drawPixmap(0, 0, picture_);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(0, 0, pictures_.For(painter.device()->devicePixelRatioF()));
     }
 
 private:
-    QPixmap picture_;
+    SplashPictures pictures_;
 };
 
 PuzzleView::PuzzleView(QWidget* parent)
@@ -60,8 +62,8 @@ void PuzzleView::resizeEvent(QResizeEvent* event) {
     container_->setGeometry(contentsRect());
 }
 
-void PuzzleView::ShowSplash(const QPixmap& picture) {
-    splash_->SetPicture(picture);
+void PuzzleView::ShowSplash(const SplashPictures& pictures) {
+    splash_->SetPictures(pictures);
     pages_->setCurrentWidget(splash_);
 }
 

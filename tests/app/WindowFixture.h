@@ -108,6 +108,7 @@ protected:
         options.makeRoot = [this] { return std::make_unique<RecordingDirectX8>(log); };
         options.dialogs = &dialogs;
         options.splashTime = splash;
+        options.fileToOpen = fileToOpen;
         options.clock = [this] {
             return realClock ? std::chrono::steady_clock::now().time_since_epoch() : now;
         };
@@ -196,6 +197,7 @@ protected:
     ScriptedDialogs dialogs;
     GameTime now{};
     bool realClock = false; // the steady clock instead of `now`, from when it is set
+    QString fileToOpen;     // as named on the command line; set before Make()
     std::unique_ptr<SpyWindow> window;
     std::vector<int> endedWith;
 
