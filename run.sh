@@ -2,9 +2,25 @@
 # SPDX-License-Identifier: MIT
 # Copyright 2026 The Kelmory developers
 # Builds the game in Release mode and starts it.
+# ./run.sh web [PORT] builds the game's web page instead and serves it on 127.0.0.1 (port
+# 8000 unless given), until Ctrl+C.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
+
+if [ "${1:-}" = web ]; then
+    port=${2:-8000}
+    if ! [[ $port =~ ^[0-9]{1,5}$ ]] || [ "$port" -lt 1 ] || [ "$port" -gt 65535 ]; then
+        echo "kelmory: the port must be a number from 1 to 65535, not '$port'." >&2
+        exit 2
+    fi
+    kelmory_ensure_packages "${KELMORY_WEB_PACKAGES[@]}"
+    cmake --preset web >/dev/null
+    cmake --build --preset web --parallel "$(nproc)"
+    echo "http://127.0.0.1:$port/"
+    exec python3 -m http.server --bind 127.0.0.1 --directory build/web/page "$port"
+fi
+
 kelmory_ensure_packages "${KELMORY_BUILD_PACKAGES[@]}" "${KELMORY_RUN_PACKAGES[@]}"
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELMORY_BUILD_TESTS=OFF >/dev/null

@@ -8,7 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
 kelmory_ensure_packages "${KELMORY_BUILD_PACKAGES[@]}" "${KELMORY_RUN_PACKAGES[@]}" \
-    "${KELMORY_TEST_PACKAGES[@]}"
+    "${KELMORY_TEST_PACKAGES[@]}" "${KELMORY_WEB_PACKAGES[@]}" "${KELMORY_WEB_TEST_PACKAGES[@]}"
+kelmory_ensure_node
 
 jobs=$(nproc)
 
@@ -33,6 +34,13 @@ build_and_test() {
 
 echo "== Plain build =="
 build_and_test build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+echo "== The web page in headless Chromium =="
+cmake --preset web
+cmake --build --preset web --parallel "$jobs"
+(cd tests/web && npm ci --no-audit --no-fund)
+# The page's pictures are compared with the desktop's, drawn by the plain build's tool.
+KELMORY_SNAPSHOT=$PWD/build/test/tools/kelmory-snapshot with_display node --test tests/web/page.test.mjs
 
 echo "== Fuzzing saved puzzle files =="
 cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 
 namespace kelmory {
 
@@ -49,7 +51,34 @@ protected:
     }
 };
 
+// The credits and the warning are black, as they have always been. On a dark theme black on
+// the dialog's own background cannot be read: there such a label gets a light background of
+// its own, so that black stays readable (at least 4.5 : 1, as the web's guidelines ask).
+void KeepBlackTextReadable(QLabel* label) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    if (ContrastRatio(Qt::black, palette.color(QPalette::Window)) < 4.5) {
+        palette.setColor(QPalette::Window, QColor(240, 240, 240));
+        label->setAutoFillBackground(true);
+    }
+    label->setPalette(palette);
+}
+
 } // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    // Relative luminance of an sRGB colour.
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 AboutBox::AboutBox(QWidget* owner, GameDialogs& dialogs, SysInfoPlatform& platform)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -57,9 +86,7 @@ AboutBox::AboutBox(QWidget* owner, GameDialogs& dialogs, SysInfoPlatform& platfo
       dialogs_(dialogs), platform_(platform) {
     setObjectName(QStringLiteral("frmAbout"));
     setFixedSize(4950 / 15, 3870 / 15);
-    setWindowIcon(QIcon(QStringLiteral(":/assets/icon.bmp")));
-    QPalette black = palette();
-    black.setColor(QPalette::WindowText, Qt::black);
+    setWindowIcon(GameIcon());
 
     picIcon_ = Label(this, "picIcon", Twips(532, 240, 540, 540), font());
     picIcon_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -72,16 +99,15 @@ AboutBox::AboutBox(QWidget* owner, GameDialogs& dialogs, SysInfoPlatform& platfo
     lblDescription_ = Label(this, "lblDescription", Twips(532, 1125, 3885, 1410),
                             TahomaFont(CaptionPixels, true));
     lblDescription_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblDescription_->setPalette(black);
+    KeepBlackTextReadable(lblDescription_);
     new EtchedSeparator(this);
     lblDisclaimer_ = Label(this, "lblDisclaimer", Twips(240, 2918, 2610, 690),
                            TimesNewRomanFont(CaptionPixels, false));
-    lblDisclaimer_->setPalette(black);
-    lblDisclaimer_->setText(QStringLiteral("Warning:  The puzzles we have created are challenging "
-                                           "beyond belief!  Play at your sanity's risk!"));
-    cmdOK_ = Button(this, "cmdOK", QStringLiteral("OK"), Twips(3089, 2865, 1620, 345));
-    cmdSysInfo_ =
-        Button(this, "cmdSysInfo", QStringLiteral("&System Info..."), Twips(3089, 3315, 1620, 345));
+    KeepBlackTextReadable(lblDisclaimer_);
+    lblDisclaimer_->setText(tr("Warning:  The puzzles we have created are challenging "
+                               "beyond belief!  Play at your sanity's risk!"));
+    cmdOK_ = Button(this, "cmdOK", tr("OK"), Twips(3089, 2865, 1620, 345));
+    cmdSysInfo_ = Button(this, "cmdSysInfo", tr("&System Info..."), Twips(3089, 3315, 1620, 345));
     // OK is the default button, and Esc closes the box as it does.
     cmdOK_->setDefault(true);
     cmdSysInfo_->setAutoDefault(false);
@@ -91,19 +117,17 @@ AboutBox::AboutBox(QWidget* owner, GameDialogs& dialogs, SysInfoPlatform& platfo
 }
 
 QString AboutBox::CreditText() {
-    return QStringLiteral("Morvane 3D Puzzles\r\n"
-                          "A cylinder of snakes to set right.\r\n"
-                          "\r\n"
-                          "Made by the Kelmory team.");
+    return tr("Morvane 3D Puzzles\r\n"
+              "A cylinder of snakes to set right.\r\n"
+              "\r\n"
+              "Made by the Kelmory team.");
 }
 
 void AboutBox::fillTexts() {
     const QString title = QString::fromLatin1(ApplicationTitle);
-    setWindowTitle(QStringLiteral("About ") + title);
-    lblVersion_->setText(QStringLiteral("Version %1.%2.%3")
-                             .arg(VersionMajor)
-                             .arg(VersionMinor)
-                             .arg(VersionRevision));
+    setWindowTitle(tr("About %1").arg(title));
+    lblVersion_->setText(
+        tr("Version %1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision));
     lblTitle_->setText(title);
     lblDescription_->setText(DisplayText(CreditText()));
 }
@@ -111,7 +135,7 @@ void AboutBox::fillTexts() {
 void AboutBox::startSystemInfo() {
     if (!StartSysInfo(platform_)) {
         dialogs_.ShowMessage(this, QString::fromLatin1(ApplicationTitle),
-                             QStringLiteral("System Information Is Unavailable At This Time"));
+                             tr("System Information Is Unavailable At This Time"));
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "about/Registry.h"
 
+#include <QColor>
 #include <QDialog>
 
 class QLabel;
@@ -16,6 +17,10 @@ class QPushButton;
 namespace kelmory {
 
 class GameDialogs;
+
+// How far apart two colours are for the eye, as the web's accessibility guidelines measure
+// it: 1 : 1 for the same colour up to 21 : 1 for black on white.
+double ContrastRatio(const QColor& a, const QColor& b);
 
 class AboutBox final : public QDialog {
     Q_OBJECT

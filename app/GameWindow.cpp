@@ -6,6 +6,7 @@
 #include "about/AboutBox.h"
 #include "app/PuzzleView.h"
 #include "app/SplashHolder.h"
+#include "dialogs/WindowDesign.h"
 #include "render/opengl/OpenGLDirect3D.h"
 #include "render/opengl/PuzzleWindow.h"
 #include "savefile/PuzzleFile.h"
@@ -84,8 +85,8 @@ GameWindow::GameWindow(Options options)
       game_(GameOptions{options_.random, options_.splashTime, options_.makeSolverTables()}),
       renderer_(options_.makeRoot) {
     setObjectName(QStringLiteral("frmSlider"));
-    setWindowTitle(QStringLiteral("Morvane 3D Puzzles:  Kelmory"));
-    setWindowIcon(QIcon(QStringLiteral(":/assets/icon.bmp")));
+    setWindowTitle(tr("Morvane 3D Puzzles:  Kelmory"));
+    setWindowIcon(GameIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -119,18 +120,22 @@ GameTime GameWindow::Now() const {
 // ---- Start-up ------------------------------------------------------------------------------
 
 bool GameWindow::Start() {
-    puzzleView_->ShowSplash(splashHolder_->SplashPicture());
+    puzzleView_->ShowSplash(splashHolder_->Pictures());
     CentreOnScreen();
     show();
     if (const QScreen* display = screen()) {
         game_.SetRefreshInterval(RefreshOf(display->refreshRate()));
     }
     game_.Start(Now()); // the splash's two seconds count from here
+    if (!options_.fileToOpen.isEmpty()) {
+        game_.OpenWhenReady(options_.fileToOpen.toStdString(), LoadPuzzleFile(options_.fileToOpen));
+    }
     ShowControls();
     // The splash is painted before the device is made, which takes a moment.
     QApplication::processEvents();
 
     PuzzleDevice& device = renderer_.Device();
+    drawnSize_ = puzzleView_->Window3D()->PixelSize(); // the size the device starts out at
     if (!device.InitDirect3D(puzzleView_->Window3D())) {
         game_.StartupFailed(StartupFailure::NoDevice);
     } else if (!device.BuildVertexBuffer()) {
@@ -235,6 +240,7 @@ void GameWindow::ServeDialogs() {
                 dialogs_.ShowMessage(this, title, text);
                 game_.Reply(true);
             }
+            emit dialogAnswered(dialog->kind);
         } else if (const std::optional<FileChoice> choice = game_.FileRequest()) {
             ServeFileRequest(*choice);
         } else {
@@ -314,7 +320,7 @@ void GameWindow::DrawFrame() {
         game_.DeviceFailed(*failure);
         return;
     }
-    // A driver may present the first frame after a change of size at the old one (Mesa
+    // A driver may present the first frame after a change of size at the old size (Mesa
     // does): a frame at a new size is followed by one more.
     const QSize size = puzzleView_->Window3D()->PixelSize();
     if (size != drawnSize_) {

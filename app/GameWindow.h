@@ -46,6 +46,7 @@ public:
         // The solver's tables for Hint, Solve and par: when empty, the game's own, kept in
         // the player's cache folder; a factory that gives none leaves the game without them.
         std::function<std::shared_ptr<TableShelf>()> makeSolverTables;
+        QString fileToOpen; // a saved puzzle to open once the splash is over; empty for none
     };
 
     GameWindow();
@@ -74,6 +75,9 @@ public:
     void showAbout();
     void hint();
     void solve();
+    // A puzzle kept when the game last ended unsaved: once the splash is over, the player is
+    // asked whether to continue it.
+    void offerRecovered(const SavedPuzzle& puzzle) { game_.OfferRecovered(puzzle); }
 
     // Moves the game on to the clock's time and draws what it shows, if anything. The window
     // calls it itself whenever a frame is due and whenever the 3D view needs painting.
@@ -82,6 +86,8 @@ public:
 signals:
     // The game is over; the application should end with this status.
     void gameEnded(int exitStatus);
+    // The player has answered a question of the game's, or confirmed its message.
+    void dialogAnswered(kelmory::DialogKind kind);
 
 protected:
     // Draws one frame and presents it; a device call that failed comes back named.
@@ -94,6 +100,7 @@ private:
     void BuildMenus();
     void BuildPlayMenu();
     void BuildStatusLine();
+    void DescribeControls();
     void SetTabOrder();
     void CentreOnScreen();
 

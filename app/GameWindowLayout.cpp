@@ -6,6 +6,7 @@
 
 #include "app/GameWindow.h"
 #include "app/PuzzleView.h"
+#include "app/ViewBarAccessible.h"
 #include "dialogs/WindowDesign.h"
 
 #include <QAction>
@@ -91,6 +92,9 @@ QScrollBar* ViewScrollBar(QWidget* parent, const char* name, Qt::Orientation ori
 } // namespace
 
 void GameWindow::BuildControls() {
+    // Before the bars exist: Qt keeps what assistive technology reads of a control from the
+    // first time it is asked.
+    ReadViewBarsInDegrees();
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("frmSliderClient"));
     client->setFixedSize(9030 / 15, 5880 / 15);
@@ -128,6 +132,8 @@ void GameWindow::BuildControls() {
         Button(client, "cmdUndo", tr("&Undo"), Twips(7680, 5400, 1215, 375), TahomaBold());
     undoButton_->setEnabled(false);
 
+    DescribeControls();
+
     const auto onClick = [this](QPushButton* button, auto command) {
         connect(button, &QPushButton::clicked, this, command);
     };
@@ -144,6 +150,37 @@ void GameWindow::BuildControls() {
     }
     connect(puzzleView_, &PuzzleView::repaintNeeded, this, [this] { RequestRepaint(); });
     SetTabOrder();
+}
+
+// What assistive technology tells of each control: a name that says what it does, and a
+// description; of the view scroll bars, the angle each sets. The captions on screen stay as
+// they are ("L", "R", ...).
+void GameWindow::DescribeControls() {
+    const auto describe = [](QWidget* control, const QString& name, const QString& description) {
+        control->setAccessibleName(name);
+        control->setAccessibleDescription(description);
+    };
+    describe(puzzleView_, tr("Puzzle"),
+             tr("The puzzle in 3D: a cylinder of four sides and four layers of snake tiles"));
+    describe(rotateBar_, tr("Turn the puzzle"), tr("Turns the whole puzzle about its axis"));
+    describe(viewBar_, tr("Tilt the view"), tr("Raises or lowers your eye above the puzzle"));
+    describe(rotateFrame_, tr("Rotate"), tr("Turns the top or the bottom layer a quarter turn"));
+    describe(topLabel_, tr("Top"), tr("The buttons that turn the top layer"));
+    describe(topButtons_[0], tr("Turn the top layer left"),
+             tr("Each tile of the top layer moves one side to the left"));
+    describe(topButtons_[1], tr("Turn the top layer right"),
+             tr("Each tile of the top layer moves one side to the right"));
+    describe(bottomLabel_, tr("Bottom"), tr("The buttons that turn the bottom layer"));
+    describe(bottomButtons_[0], tr("Turn the bottom layer left"),
+             tr("Each tile of the bottom layer moves one side to the left"));
+    describe(bottomButtons_[1], tr("Turn the bottom layer right"),
+             tr("Each tile of the bottom layer moves one side to the right"));
+    describe(slideFrame_, tr("Slide"), tr("Slides a tile into the empty cell"));
+    describe(slideButtons_[0], tr("Slide up"),
+             tr("Slides the tile below the empty cell up into it"));
+    describe(slideButtons_[1], tr("Slide down"),
+             tr("Slides the tile above the empty cell down into it"));
+    describe(undoButton_, tr("Undo"), tr("Takes back the last move"));
 }
 
 void GameWindow::SetTabOrder() {

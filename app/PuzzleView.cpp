@@ -12,11 +12,12 @@ namespace kelmory {
 
 // Paints a picture at its natural size from the top left corner; what does not fit is
 // clipped.
+// On a high-density screen the picture drawn for it is painted, at the same size.
 class SplashPage final : public QWidget {
 public:
     explicit SplashPage(QWidget* parent) : QWidget(parent) {}
-    void SetPicture(const QPixmap& picture) {
-        picture_ = picture;
+    void SetPictures(const SplashPictures& pictures) {
+        pictures_ = pictures;
         update();
     }
 
@@ -24,11 +25,12 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), QColor(128, 128, 128));
-        painter.drawPixmap(0, 0, picture_);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(0, 0, pictures_.For(painter.device()->devicePixelRatioF()));
     }
 
 private:
-    QPixmap picture_;
+    SplashPictures pictures_;
 };
 
 PuzzleView::PuzzleView(QWidget* parent)
@@ -52,15 +54,16 @@ PuzzleView::PuzzleView(QWidget* parent)
     connect(window3D_, &PuzzleWindow::repaintNeeded, this, &PuzzleView::repaintNeeded);
 }
 
-// The 3D window takes the box's size at once, even while the splash hides it, so that the
-// device made for it at start-up starts out at the size it will draw at.
+// The 3D window takes the box's size at once, even while the splash hides it. Left to the
+// stacked pages, its container would keep a hidden widget's 100 x 30 until it is shown, and
+// the device made for it at start-up would draw its first frame into a buffer that small.
 void PuzzleView::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
-    window3D_->resize(contentsRect().size());
+    container_->setGeometry(contentsRect());
 }
 
-void PuzzleView::ShowSplash(const QPixmap& picture) {
-    splash_->SetPicture(picture);
+void PuzzleView::ShowSplash(const SplashPictures& pictures) {
+    splash_->SetPictures(pictures);
     pages_->setCurrentWidget(splash_);
 }
 

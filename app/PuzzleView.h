@@ -4,10 +4,12 @@
 #pragma once
 
 // The 3D view, picPuzzle, inside a sunken frame. It shows the splash picture, unscaled from
-// its top left corner, or the native window the 3D device draws into.
+// its top left corner (on a high-density screen, the one drawn for it), or the native
+// window the 3D device draws into.
+
+#include "app/SplashHolder.h"
 
 #include <QFrame>
-#include <QPixmap>
 
 class QStackedLayout;
 
@@ -20,7 +22,7 @@ class PuzzleView final : public QFrame {
 public:
     explicit PuzzleView(QWidget* parent = nullptr);
 
-    void ShowSplash(const QPixmap& picture);
+    void ShowSplash(const SplashPictures& pictures);
     void ShowPuzzle();
     bool ShowingSplash() const;
     // What the 3D device draws into.

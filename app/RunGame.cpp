@@ -3,6 +3,8 @@
 
 #include "RunGame.h"
 
+#include "app/Recovery.h"
+
 #include <QApplication>
 #include <optional>
 
@@ -11,11 +13,15 @@ namespace kelmory {
 int RunGame(GameWindow::Options options) {
     GameWindow window(std::move(options));
     std::optional<int> ended;
-    QObject::connect(&window, &GameWindow::gameEnded, qApp, [&ended](int status) {
+    const auto endWith = [&ended](int status) {
         ended = status;
         QApplication::exit(status);
-    });
-    if (!window.Start()) {
+    };
+    QObject::connect(&window, &GameWindow::gameEnded, qApp, endWith);
+    // The puzzle kept when the system last ended the game unsaved, and this one kept so.
+    PuzzleRecovery recovery(window, RecoveryFilePath());
+    QObject::connect(&recovery, &PuzzleRecovery::endNow, qApp, endWith);
+    if (!window.Start() || ended) {
         return ended.value_or(EXIT_FAILURE);
     }
     const int loopStatus = QApplication::exec();

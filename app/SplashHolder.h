@@ -13,15 +13,24 @@ class QLabel;
 
 namespace kelmory {
 
+// The splash picture, and the same drawn for screens of twice the density, so that a
+// high-density screen shows it sharp rather than pixel-doubled.
+struct SplashPictures {
+    QPixmap normal; // the splash bitmap, 480 x 360
+    QPixmap dense;  // 960 x 720, two device pixels to each of the window's either way
+
+    // The picture to paint where each of the window's pixels is `ratio` device pixels wide.
+    const QPixmap& For(qreal ratio) const { return ratio > 1 && !dense.isNull() ? dense : normal; }
+};
+
 class SplashHolder final : public QWidget {
     Q_OBJECT
 public:
     explicit SplashHolder(QWidget* parent = nullptr);
-    // The splash bitmap, 480 x 360.
-    const QPixmap& SplashPicture() const { return picture_; }
+    const SplashPictures& Pictures() const { return pictures_; }
 
 private:
-    QPixmap picture_;
+    SplashPictures pictures_;
     QLabel* imgSplash_;
 };
 

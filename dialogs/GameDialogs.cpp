@@ -49,8 +49,8 @@ QString QtGameDialogs::ChooseFile(QWidget* owner, bool save) {
         dlgFile_ = std::make_unique<QFileDialog>(owner);
         dlgFile_->setObjectName(QStringLiteral("dlgFile"));
         dlgFile_->setDefaultSuffix(QStringLiteral("mvn"));
-        dlgFile_->setNameFilters({QStringLiteral("Morvane 3D Saved Puzzle Files (*.mvn *.MVN)"),
-                                  QStringLiteral("All Files (*)")});
+        dlgFile_->setNameFilters(
+            {tr("Morvane 3D Saved Puzzle Files (*.mvn *.MVN)"), tr("All Files (*)")});
     }
     dlgFile_->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlgFile_->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

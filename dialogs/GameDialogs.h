@@ -8,8 +8,10 @@
 
 #include "game/GameText.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
+#include <vector>
 
 class QFileDialog;
 class QWidget;
@@ -22,6 +24,10 @@ QString DisplayText(QString text);
 // A text of the game's as the player reads it: translated where a translation is loaded,
 // with its arguments filled in.
 QString ShownText(const GameText& text);
+
+// The English source of every text of the game's, for the translation tools (see
+// GameTextSources.cpp).
+const std::vector<const char*>& GameTextSources();
 
 class GameDialogs {
 public:
@@ -37,6 +43,8 @@ public:
 
 // Qt's message boxes, and one file dialog, `dlgFile`, for both saving and loading.
 class QtGameDialogs final : public GameDialogs {
+    Q_DECLARE_TR_FUNCTIONS(QtGameDialogs)
+
 public:
     QtGameDialogs();
     ~QtGameDialogs() override;

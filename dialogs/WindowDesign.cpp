@@ -30,6 +30,14 @@ QFont TahomaFont(int pixels, bool bold) {
     return font;
 }
 
+QIcon GameIcon() {
+    QIcon icon;
+    for (int size : {32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/assets/icons/kelmory-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
 QFont TimesNewRomanFont(int pixels, bool italic) {
     QFont font(QStringLiteral("Times New Roman"));
     font.setStyleHint(QFont::Serif);

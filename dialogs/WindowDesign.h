@@ -7,6 +7,7 @@
 // families of their captions.
 
 #include <QFont>
+#include <QIcon>
 #include <QRect>
 
 namespace kelmory {
@@ -26,5 +27,9 @@ QFont TahomaFont(int pixels, bool bold);
 // "Times New Roman": fontconfig answers with Liberation Serif, which has its metrics. Bold
 // and italic are set outright, so that nothing is inherited from a bold frame around it.
 QFont TimesNewRomanFont(int pixels, bool italic);
+
+// The game's icon in every size it comes in, 32 to 256 pixels, for title bars, task bars and
+// window switchers: each picks the size it needs rather than scaling one up.
+QIcon GameIcon();
 
 } // namespace kelmory

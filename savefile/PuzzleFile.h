@@ -3,8 +3,10 @@
 
 #pragma once
 
-// Saved puzzle files on disk. A save replaces its file all at once or not at all; a load
-// reads at most the 22 bytes a puzzle has.
+// Saved puzzle files on disk. A save replaces its file all at once or not at all, and a failed
+// one leaves the old file as it was; a load reads at most the 22 bytes a puzzle has. Only a
+// plain file, or a link to one, is read or replaced: a folder, a named pipe, a device or a
+// socket is refused with the reason, and opening one never waits.
 
 #include "savefile/PuzzleFileCodec.h"
 

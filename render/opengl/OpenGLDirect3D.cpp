@@ -14,6 +14,7 @@
 #include <QOpenGLShaderProgram>
 #include <QOpenGLVersionFunctionsFactory>
 #include <QScreen>
+#include <cstdio>
 
 namespace kelmory {
 
@@ -42,6 +43,16 @@ in vec4 colour;
 out vec4 fragment;
 void main() { fragment = colour; }
 )";
+
+// Why there is no 3D, for the player who starts the game from a terminal and for a bug
+// report: the game's own message says only that the device could not be made.
+void ReportFailure(const QString& reason) {
+    std::fprintf(stderr, "kelmory: 3D: %s\n", reason.toLocal8Bit().constData());
+}
+
+QString VersionText(std::pair<int, int> version) {
+    return QStringLiteral("%1.%2").arg(version.first).arg(version.second);
+}
 
 constexpr GLuint PositionAttribute = 0;
 constexpr GLuint ColourAttribute = 1;
@@ -164,16 +175,31 @@ D3DResult OpenGLDevice::Create(GLTarget& target, int depthBits, std::pair<int, i
                                std::unique_ptr<IDirect3DDevice8>& device) {
     auto context = std::make_unique<QOpenGLContext>();
     context->setFormat(GLFormat(depthBits));
-    if (!context->create() || context->isOpenGLES() || context->format().version() < required) {
+    const QString needed = QStringLiteral("OpenGL %1 core profile").arg(VersionText(required));
+    if (!context->create()) {
+        ReportFailure(QStringLiteral("no OpenGL context can be made; %1 is needed").arg(needed));
+        return D3DResult::NotAvailable;
+    }
+    const std::pair<int, int> version = context->format().version();
+    if (context->isOpenGLES()) {
+        ReportFailure(QStringLiteral("the system offers OpenGL ES %1 only; %2 is needed")
+                          .arg(VersionText(version), needed));
+        return D3DResult::NotAvailable;
+    }
+    if (version < required) {
+        ReportFailure(QStringLiteral("the system offers OpenGL %1 only; %2 is needed")
+                          .arg(VersionText(version), needed));
         return D3DResult::NotAvailable;
     }
     auto state = std::make_shared<GLState>(target, std::move(context));
     if (!state->MakeCurrent()) {
+        ReportFailure(QStringLiteral("the OpenGL context cannot draw into the 3D view"));
         return D3DResult::NotAvailable;
     }
     state->gl =
         QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_3_3_Core>(state->context.get());
     if (state->gl == nullptr || !state->gl->initializeOpenGLFunctions()) {
+        ReportFailure(QStringLiteral("the functions of %1 cannot be found").arg(needed));
         return D3DResult::NotAvailable;
     }
     std::unique_ptr<OpenGLDevice> made(new OpenGLDevice(std::move(state), depthBits));
@@ -188,6 +214,7 @@ D3DResult OpenGLDevice::Initialise() {
     if (!program_.addShaderFromSourceCode(QOpenGLShader::Vertex, VertexShaderSource) ||
         !program_.addShaderFromSourceCode(QOpenGLShader::Fragment, FragmentShaderSource) ||
         !program_.link()) {
+        ReportFailure(QStringLiteral("the shaders cannot be built: %1").arg(program_.log()));
         return D3DResult::DriverInternalError;
     }
     worldViewProjection_ = program_.uniformLocation("worldViewProjection");
@@ -197,6 +224,10 @@ D3DResult OpenGLDevice::Initialise() {
         framebuffer_ = std::make_unique<QOpenGLFramebufferObject>(state_->target.PixelSize(),
                                                                   QOpenGLFramebufferObject::Depth);
         if (!framebuffer_->isValid()) {
+            const QSize size = state_->target.PixelSize();
+            ReportFailure(QStringLiteral("no off-screen picture of %1 x %2 pixels can be made")
+                              .arg(size.width())
+                              .arg(size.height()));
             return D3DResult::OutOfVideoMemory;
         }
     }
@@ -213,7 +244,12 @@ D3DResult OpenGLDevice::Initialise() {
     // the clockwise one.
     gl_.glFrontFace(GL_CW);
     gl_.glCullFace(GL_BACK);
-    return GLErrors(gl_);
+    const D3DResult result = GLErrors(gl_);
+    if (result != D3DResult::Ok) {
+        ReportFailure(QStringLiteral("setting up the device failed with %1")
+                          .arg(QString::fromLatin1(ResultName(result))));
+    }
+    return result;
 }
 
 OpenGLDevice::~OpenGLDevice() {
@@ -271,6 +307,7 @@ D3DResult OpenGLDevice::CreateVertexBuffer(std::uint32_t length, std::uint32_t, 
         return D3DResult::InvalidCall;
     }
     if (!state_->MakeCurrent()) {
+        ReportFailure(QStringLiteral("the OpenGL context cannot draw into the 3D view"));
         return D3DResult::DriverInternalError;
     }
     GLuint name = 0;
@@ -280,6 +317,9 @@ D3DResult OpenGLDevice::CreateVertexBuffer(std::uint32_t length, std::uint32_t, 
     const D3DResult result = GLErrors(gl_);
     if (result != D3DResult::Ok) {
         gl_.glDeleteBuffers(1, &name);
+        ReportFailure(QStringLiteral("no vertex buffer of %1 bytes can be made: %2")
+                          .arg(length)
+                          .arg(QString::fromLatin1(ResultName(result))));
         return result;
     }
     buffer = std::make_unique<OpenGLVertexBuffer>(state_, name, length);
@@ -507,7 +547,8 @@ private:
 
 std::unique_ptr<IDirect3D8> OpenGLDirectX8::Direct3DCreate() {
     if (QGuiApplication::instance() == nullptr) {
-        return nullptr; // no windowing system, no 3D
+        ReportFailure(QStringLiteral("there is no windowing system to draw with"));
+        return nullptr;
     }
     return std::make_unique<OpenGLDirect3D8>(requiredVersion_);
 }

@@ -94,6 +94,47 @@ TEST_F(About, OpensFromTheHelpMenuEvenDuringTheSplash) {
     EXPECT_EQ(window->game().Phase(), GamePhase::Ready);
 }
 
+// The credits and the warning stay black; on a dark theme they keep a light background of
+// their own, so that they can still be read.
+TEST_F(About, TheBlackTextsCanBeReadOnLightAndDarkThemes) {
+    struct Case {
+        const char* theme;
+        QColor window;
+        bool ownBackground;
+    };
+    const Case cases[] = {{"light", QColor(239, 239, 239), false},
+                          {"dark", QColor(53, 53, 53), true}};
+    const QPalette original = QApplication::palette();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.theme);
+        QPalette theme = original;
+        theme.setColor(QPalette::Window, c.window);
+        theme.setColor(QPalette::WindowText, c.window.lightness() < 128 ? Qt::white : Qt::black);
+        QApplication::setPalette(theme);
+        AboutBox about(nullptr, dialogs, sysInfo.platform);
+        for (const char* name : {"lblDescription", "lblDisclaimer"}) {
+            SCOPED_TRACE(name);
+            const auto* label = about.findChild<QLabel*>(QString::fromLatin1(name));
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+            EXPECT_EQ(label->autoFillBackground(), c.ownBackground);
+            const QColor behind = label->autoFillBackground()
+                                      ? label->palette().color(QPalette::Window)
+                                      : about.palette().color(QPalette::Window);
+            EXPECT_GE(ContrastRatio(Qt::black, behind), 4.5);
+        }
+    }
+    QApplication::setPalette(original);
+}
+
+TEST(ContrastRatio, RunsFromOneToTwentyOne) {
+    EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+    EXPECT_NEAR(ContrastRatio(Qt::white, Qt::black), 21.0, 1e-9);
+    EXPECT_NEAR(ContrastRatio(QColor(53, 53, 53), QColor(53, 53, 53)), 1.0, 1e-9);
+    // Black on the dark theme's grey: what the box had before.
+    EXPECT_NEAR(ContrastRatio(Qt::black, QColor(53, 53, 53)), 1.71, 0.01);
+    EXPECT_NEAR(ContrastRatio(Qt::black, QColor(128, 128, 128)), 5.32, 0.01);
+}
+
 TEST_F(About, EnterClosesTheBox) {
     AboutBox about(nullptr, dialogs, sysInfo.platform);
     QTimer::singleShot(0, [&] { QTest::keyClick(&about, Qt::Key_Return); });

@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 #include "savefile/PuzzleFileCodec.h"
 #include "tests/model/BoardHelpers.h"
+#include "tests/support/NamedPipe.h"
 
 #include <QAction>
 #include <QDir>
@@ -173,6 +174,22 @@ TEST_F(SaveLoad, AFileThatCannotBeReadIsToldAndChangesNothing) {
         EXPECT_EQ(window->game().Board().Grid(), before);
         EXPECT_FALSE(window->game().PuzzleSaved());
     }
+}
+
+TEST_F(SaveLoad, ANamedPipeIsRefusedWithTheReasonAndWithoutWaiting) {
+    StartReady();
+    Click("cmdTop_0");
+    const TileGrid before = window->game().Board().Grid();
+    NamedPipe pipe(Path("pipe.mvn"));
+    ASSERT_TRUE(pipe.Made());
+    LoadFrom(pipe.Path());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Puzzle Not Loaded"));
+    EXPECT_EQ(dialogs.shown[0].text,
+              pipe.Path() + QStringLiteral(" could not be read:\r\nIs a named pipe, not a file"));
+    EXPECT_EQ(window->game().Board().Grid(), before);
+    EXPECT_EQ(window->game().UndoMove(), Move::TopRight);
+    EXPECT_FALSE(window->game().PuzzleSaved());
 }
 
 TEST_F(SaveLoad, AFailedSaveIsToldKeepsThePuzzleUnsavedAndTheOldFileIntact) {

@@ -55,8 +55,8 @@ TEST_F(Startup, AfterTheSplashThePuzzleIsDrawnOnceAndReadyInAsps) {
     EXPECT_FALSE(Find("cmdUndo")->isEnabled());
     EXPECT_FALSE(window->game().PuzzleSaved());
     ExpectSlideButtonsMatchTheEmptyCell();
-    ASSERT_FALSE(window->frames.empty());
-    EXPECT_EQ(window->Steps().back(), AtRest) << "the first frame shows the board at rest";
+    EXPECT_EQ(window->Steps(), std::vector<AnimationStep>{AtRest})
+        << "one frame, the board at rest, replaces the splash";
     EXPECT_EQ(log->Count("Present"), log->Count("Clear")) << "every frame drawn is presented";
 }
 

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
@@ -39,6 +40,9 @@ public:
     }
     bool AskYesNo(QWidget*, const QString& title, const QString& text) override {
         shown.push_back({title, text, true});
+        if (whileAsking) {
+            whileAsking(); // while the box is open, as its own event loop would run it
+        }
         if (answers.empty()) {
             ADD_FAILURE() << "unexpected question: " << title.toStdString();
             return false;
@@ -51,7 +55,8 @@ public:
     QString ChooseFileToSave(QWidget*) override { return Next(saveAs, "save"); }
     QString ChooseFileToOpen(QWidget*) override { return Next(openFrom, "open"); }
 
-    std::deque<bool> answers;     // true: Yes
+    std::deque<bool> answers; // true: Yes
+    std::function<void()> whileAsking;
     std::deque<QString> saveAs;   // file names chosen to save; empty: cancelled
     std::deque<QString> openFrom; // file names chosen to load
     std::vector<Shown> shown;
@@ -103,6 +108,7 @@ protected:
         options.makeRoot = [this] { return std::make_unique<RecordingDirectX8>(log); };
         options.dialogs = &dialogs;
         options.splashTime = splash;
+        options.fileToOpen = fileToOpen;
         options.clock = [this] {
             return realClock ? std::chrono::steady_clock::now().time_since_epoch() : now;
         };
@@ -194,6 +200,7 @@ protected:
     bool realClock = false; // the steady clock instead of `now`, from when it is set
     // The solver's tables: none (no Hint, Solve or par) unless a test gives some.
     std::function<std::shared_ptr<TableShelf>()> makeSolverTables = [] { return nullptr; };
+    QString fileToOpen;     // as named on the command line; set before Make()
     std::unique_ptr<SpyWindow> window;
     std::vector<int> endedWith;
 

@@ -164,9 +164,14 @@ TEST_F(Pixels, ALiftedTileMovesUpIntoTheEmptyCell) {
 TEST(OpenGLDevice, CannotBeMadeWhenTheMachineLacksTheVersion) {
     OffscreenTarget target(QSize(64, 48));
     PuzzleDevice device([] { return std::make_unique<OpenGLDirectX8>(std::pair{9, 9}); });
+    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(device.InitDirect3D(&target));
+    const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(device.D3DDevice(), nullptr);
     EXPECT_EQ(device.D3D(), nullptr);
+    // The game's message box only says that there is no device; standard error says why.
+    EXPECT_NE(said.find("kelmory: 3D: the system offers OpenGL "), std::string::npos) << said;
+    EXPECT_NE(said.find(" only; OpenGL 9.9 core profile is needed\n"), std::string::npos) << said;
 }
 
 TEST(OpenGLDevice, RefusesWhatItCannotDraw) {

@@ -5,6 +5,7 @@
 // the tests run, not when they are merely listed, so that listing needs no display.
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -13,7 +14,11 @@ namespace {
 class GuiEnvironment final : public ::testing::Environment {
 public:
     GuiEnvironment(int& argc, char** argv) : argc_(argc), argv_(argv) {}
-    void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
+    void SetUp() override {
+        app_ = std::make_unique<QApplication>(argc_, argv_);
+        // No test reads or writes the player's own data folder.
+        QStandardPaths::setTestModeEnabled(true);
+    }
     void TearDown() override { app_.reset(); }
 
 private:

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
+// Every text the game itself says (game/GameText.cpp), as its English source, under the
+// translation context "Game" in which ShownText looks them up. The game's core knows nothing
+// of Qt; this list is where Qt's translation tools find its texts. A text added to the game
+// belongs here too, and in the translations.
+
+#include "GameDialogs.h"
+
+#include <QtGlobal>
+
+namespace kelmory {
+
+const std::vector<const char*>& GameTextSources() {
+    static const std::vector<const char*> sources = {
+        "%1", // the application's title, as the title of its messages
+        QT_TRANSLATE_NOOP("Game", "Unable to create Direct3D device."),
+        QT_TRANSLATE_NOOP("Game", "Unable to create vertex buffer."),
+        QT_TRANSLATE_NOOP("Game", "The 3D device failed while drawing the puzzle:\r\n%1\r\n"
+                                  "The game has to end."),
+        QT_TRANSLATE_NOOP("Game", "Are You Sure?"),
+        QT_TRANSLATE_NOOP("Game", "The current puzzle has not been saved.\r\n"
+                                  "Do you still want to exit %1?"),
+        QT_TRANSLATE_NOOP("Game", "New Puzzle?"),
+        QT_TRANSLATE_NOOP("Game", "By selecting this option, the current puzzle will be lost.\r\n"
+                                  "Are you certain you wish to start a new puzzle?"),
+        QT_TRANSLATE_NOOP("Game", "Mode Change?"),
+        QT_TRANSLATE_NOOP("Game", "If you change to this mode, the current puzzle will be lost.  "
+                                  "Do you wish to continue?"),
+        QT_TRANSLATE_NOOP("Game", "Congratulations!"),
+        QT_TRANSLATE_NOOP("Game", "You solved it!  Would you like to try another?"),
+        QT_TRANSLATE_NOOP("Game", "The last puzzle was not saved when %1 ended.\r\n"
+                                  "Do you want to continue it?"),
+        QT_TRANSLATE_NOOP("Game", "Invalid Puzzle Save File"),
+        QT_TRANSLATE_NOOP("Game", "%1 is not a valid save file for %2.\r\n"
+                                  "This may be a valid save file for another Morvane 3D "
+                                  "Puzzle, however."),
+        QT_TRANSLATE_NOOP("Game", "Corrupt Puzzle Save File"),
+        QT_TRANSLATE_NOOP("Game", "%1 may be corrupt."),
+        QT_TRANSLATE_NOOP("Game", "Puzzle Not Loaded"),
+        QT_TRANSLATE_NOOP("Game", "%1 could not be read:\r\n%2"),
+        QT_TRANSLATE_NOOP("Game", "Puzzle Not Saved"),
+        QT_TRANSLATE_NOOP("Game", "%1 could not be saved:\r\n%2"),
+    };
+    return sources;
+}
+
+} // namespace kelmory

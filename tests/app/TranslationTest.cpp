@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
+// The game in German: Qt's own buttons and the game's texts, from the translations the game
+// loads at start.
+
+#include "WindowFixture.h"
+#include "app/Translations.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <set>
+#include <string>
+
+namespace kelmory::testing {
+namespace {
+
+class German : public ::testing::Test {
+protected:
+    void SetUp() override { translations = InstallTranslations(QLocale(QStringLiteral("de_DE"))); }
+    // Destroyed translators take themselves out: the next test reads English again.
+    void TearDown() override { translations.clear(); }
+
+    std::vector<std::unique_ptr<QTranslator>> translations;
+};
+
+TEST_F(German, TheQuestionButtonsReadJaAndNein) {
+    QStringList buttons;
+    QTimer::singleShot(0, [&buttons] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* button : box->buttons()) {
+            buttons.append(button->text().remove(QLatin1Char('&')));
+        }
+        box->button(QMessageBox::No)->click();
+    });
+    QtGameDialogs dialogs;
+    const Dialog solved = MessageFor(DialogKind::Solved);
+    EXPECT_FALSE(dialogs.AskYesNo(nullptr, ShownText(solved.title), ShownText(solved.text)));
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
+}
+
+TEST_F(German, TheGameSpeaksGerman) {
+    EXPECT_EQ(ShownText(MessageFor(DialogKind::Solved).text),
+              QStringLiteral("Sie haben es gelöst!  Möchten Sie noch eines versuchen?"));
+    EXPECT_EQ(ShownText(FileMessage(DialogKind::CorruptFile, "/tmp/ä.mvn").text),
+              QStringLiteral("/tmp/ä.mvn ist möglicherweise beschädigt."));
+    EXPECT_EQ(ShownText(MessageFor(DialogKind::ConfirmExit).text),
+              QStringLiteral("Das aktuelle Puzzle wurde nicht gespeichert.\r\n"
+                             "Möchten Sie Kelmory trotzdem beenden?"));
+}
+
+TEST_F(German, TheWindowsCaptionsAreGermanTheirAccessKeysApart) {
+    GameWindow window;
+    const auto text = [&window](const char* name) {
+        return window.findChild<QPushButton*>(QString::fromLatin1(name))->text();
+    };
+    EXPECT_EQ(text("cmdUndo"), QStringLiteral("Rück&gängig"));
+    EXPECT_EQ(text("cmdTop_0"), QStringLiteral("L"));
+    // Every access key of the window's own captions is taken once.
+    std::set<QChar> keys;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        QString caption;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            caption = button->text();
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            caption = label->text();
+        } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+            caption = frame->title();
+        }
+        if (const qsizetype at = caption.indexOf(QLatin1Char('&')); at >= 0) {
+            EXPECT_TRUE(keys.insert(caption.at(at + 1).toLower()).second)
+                << caption.toStdString() << " shares its access key";
+        }
+    }
+    EXPECT_GE(keys.size(), 7u); // the frames, the labels, the slide buttons and Undo
+}
+
+// Every text the game says is known to the translation tools, and translated into German.
+TEST_F(German, EveryTextOfTheGameIsListedAndTranslated) {
+    std::set<std::string> listed;
+    for (const char* source : GameTextSources()) {
+        listed.insert(source);
+    }
+    std::vector<Dialog> dialogs = {DeviceFailedMessage("Present")};
+    for (int kind = 0; kind <= static_cast<int>(DialogKind::ContinueRecovered); ++kind) {
+        dialogs.push_back(MessageFor(static_cast<DialogKind>(kind)));
+        dialogs.push_back(FileMessage(static_cast<DialogKind>(kind), "f.mvn", "reason"));
+    }
+    for (const Dialog& dialog : dialogs) {
+        for (const GameText& text : {dialog.title, dialog.text}) {
+            SCOPED_TRACE(text.source);
+            if (std::string(text.source).empty()) {
+                continue;
+            }
+            EXPECT_TRUE(listed.count(text.source));
+            if (std::string(text.source) != "%1") {
+                EXPECT_NE(QCoreApplication::translate("Game", text.source),
+                          QString::fromUtf8(text.source));
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace kelmory::testing

@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
+// What the page's tests and its benchmark share: a server for the built page on the
+// loopback address, headless Chromium, and a way to watch the page for problems and to
+// read its canvas.
+
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+// The built page: build/web/page unless KELMORY_PAGE_DIR says otherwise.
+export const pageDir = path.resolve(
+  process.env.KELMORY_PAGE_DIR ?? new URL('../../build/web/page', import.meta.url).pathname);
+
+const contentTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.png': 'image/png',
+};
+
+// Serves the page's folder, and nothing outside it, on 127.0.0.1 at a free port.
+export async function servePage(dir = pageDir) {
+  const server = createServer(async (request, response) => {
+    const wanted = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    const file = path.join(dir, wanted.endsWith('/') ? wanted + 'index.html' : wanted);
+    const type = contentTypes[path.extname(file)];
+    if (request.method !== 'GET' || !file.startsWith(dir + path.sep) || !type) {
+      response.writeHead(404).end();
+      return;
+    }
+    try {
+      const body = await readFile(file);
+      response.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-store' }).end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
+}
+
+// Debian's Chromium, headless, drawing WebGL with SwiftShader, with a profile of its own
+// and no traffic of its own to the network.
+export async function launchChromium() {
+  const profile = await mkdtemp(path.join(tmpdir(), 'kelmory-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    args: [
+      '--headless=new', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+      '--disable-gpu-sandbox', '--disable-background-networking', '--disable-component-update',
+      '--disable-sync', '--no-first-run',
+    ],
+  });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    await rm(profile, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+// Opens the page in a new tab, at `scale` device pixels to the CSS pixel (1 unless given).
+// `problems` collects every console error, uncaught exception, failed request and error
+// status. `beforeLoad` runs in the page before any of its own scripts.
+export async function openPage(browser, url, { downloads, beforeLoad, scale = 1 } = {}) {
+  const page = await browser.newPage();
+  const problems = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') {
+      problems.push(`console: ${message.text()}`);
+    }
+  });
+  page.on('pageerror', (error) => problems.push(`exception: ${error.message}`));
+  page.on('requestfailed', (request) => problems.push(`failed: ${request.url()}`));
+  page.on('response', (response) => {
+    if (response.status() >= 400) {
+      problems.push(`${response.status()}: ${response.url()}`);
+    }
+  });
+  await page.setViewport({ width: 800, height: 600, deviceScaleFactor: scale });
+  if (downloads) {
+    const session = await page.createCDPSession();
+    await session.send('Browser.setDownloadBehavior', {
+      behavior: 'allow', downloadPath: downloads, eventsEnabled: true,
+    });
+  }
+  if (beforeLoad) {
+    await page.evaluateOnNewDocument(beforeLoad);
+  }
+  await page.goto(url);
+  return { page, problems };
+}
+
+// Waits until the splash has given way to the puzzle.
+export async function waitForPuzzle(page) {
+  await page.waitForSelector('#imgSplash', { hidden: true, timeout: 30000 });
+  await settled(page);
+}
+
+// Waits until the canvas has stayed the same for a few animation frames: a move is over.
+export async function settled(page) {
+  await page.evaluate(() => new Promise((resolve) => {
+    const canvas = document.getElementById('picPuzzle3D');
+    let last = null;
+    let same = 0;
+    const look = () => {
+      const now = canvas.toDataURL();
+      same = now === last ? same + 1 : 0;
+      last = now;
+      if (same >= 6) {
+        resolve();
+      } else {
+        requestAnimationFrame(look);
+      }
+    };
+    requestAnimationFrame(look);
+  }));
+}
+
+// The canvas's picture as a data URL: equal URLs are equal pictures.
+export function picture(page) {
+  return page.evaluate(() => document.getElementById('picPuzzle3D').toDataURL());
+}
+
+// Starts recording every different picture the canvas shows, one look each animation
+// frame; picturesRecorded() returns them in order.
+export async function recordPictures(page) {
+  await page.evaluate(() => {
+    const canvas = document.getElementById('picPuzzle3D');
+    window.recordedPictures = [];
+    const look = () => {
+      const now = canvas.toDataURL();
+      if (window.recordedPictures.at(-1) !== now) {
+        window.recordedPictures.push(now);
+      }
+      requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+  });
+}
+
+export function picturesRecorded(page) {
+  return page.evaluate(() => window.recordedPictures);
+}
+
+// Chooses a menu item with the mouse: the menu's title, then the item.
+export async function chooseMenu(page, titleId, itemId) {
+  await page.click(`#${titleId}`);
+  await page.click(`#${itemId}`);
+}
+
+// Loads `file` through the File menu and the page's file input.
+export async function loadFile(page, file) {
+  const [chooser] = await Promise.all([
+    page.waitForFileChooser({ timeout: 15000 }),
+    chooseMenu(page, 'mnuFile', 'mnuLoad'),
+  ]);
+  await chooser.accept([file]);
+}
+
+// The message box the game has open: its title, its text and its buttons.
+export function openMessage(page) {
+  return page.evaluate(() => {
+    const box = document.getElementById('messageBox');
+    if (!box.open) {
+      return null;
+    }
+    return {
+      title: box.querySelector('.title').textContent,
+      text: box.querySelector('.text').textContent,
+      buttons: Array.from(box.querySelectorAll('.buttons button'))
+        .filter((button) => !button.hidden).map((button) => button.textContent),
+    };
+  });
+}
+
+export async function waitForMessage(page) {
+  await page.waitForSelector('#messageBox[open]', { timeout: 15000 });
+  return openMessage(page);
+}

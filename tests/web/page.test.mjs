@@ -1,0 +1,497 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
+// The game's page in real headless Chromium: it starts, plays, loads and saves as the
+// desktop game does. Build the page first (cmake --preset web && cmake --build --preset
+// web); KELMORY_SNAPSHOT names the desktop's kelmory-snapshot for the comparison of
+// pictures, which then runs under the display in DISPLAY.
+
+import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { promisify } from 'node:util';
+import {
+  chooseMenu, launchChromium, loadFile, openMessage, openPage, picture, picturesRecorded,
+  recordPictures, servePage, settled, waitForMessage, waitForPuzzle,
+} from './harness.mjs';
+
+// A Boa puzzle part of the way solved, as a file holds it: the signature, mode 1, then the
+// tiles column by column.
+const boaPuzzle = Uint8Array.from([
+  0xAF, 0x7A, 0x0F, 0x00, 0x01, 0x00,
+  0x09, 0x01, 0x0E, 0x03, 0x04, 0x00, 0x06, 0x0F, 0x08, 0x02, 0x0A, 0x0B, 0x0C, 0x0D, 0x05, 0x07,
+]);
+
+// The solved Boa with its top layer turned "R": top "L" solves it.
+const boaOneTurnFromSolved = Uint8Array.from([
+  0xAF, 0x7A, 0x0F, 0x00, 0x01, 0x00,
+  0x0C, 0x01, 0x02, 0x03, 0x00, 0x05, 0x06, 0x07, 0x04, 0x09, 0x0A, 0x0B, 0x08, 0x0D, 0x0E, 0x0F,
+]);
+
+let server;
+let browser;
+let files;
+
+before(async () => {
+  server = await servePage();
+  browser = await launchChromium();
+  files = await mkdtemp(path.join(tmpdir(), 'kelmory-web-test-'));
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+  await rm(files, { recursive: true, force: true });
+});
+
+// A fresh game whose puzzle shows; every test ends by checking that the page reported no
+// problem of any kind.
+async function startGame(options) {
+  const game = await openPage(browser, server.url, options);
+  await waitForPuzzle(game.page);
+  return game;
+}
+
+async function finish({ page, problems }) {
+  await page.close();
+  assert.deepEqual(problems, []);
+}
+
+async function craftedFile(name, bytes) {
+  const file = path.join(files, name);
+  await writeFile(file, bytes);
+  return file;
+}
+
+function checkedMode(page) {
+  return page.$eval('#menuBar', (bar) =>
+    Array.from(bar.querySelectorAll('[role=menuitemradio]'))
+      .findIndex((item) => item.getAttribute('aria-checked') === 'true'));
+}
+
+// Notes, from the page's first moment, when the splash goes and whether the view scroll
+// bars were disabled until then.
+function watchSplash() {
+  window.splashSeen = { endedAt: null, barsDisabledMeanwhile: true };
+  document.addEventListener('DOMContentLoaded', () => {
+    const splash = document.getElementById('imgSplash');
+    const bar = document.getElementById('hsbRotate');
+    new MutationObserver(() => {
+      if (window.splashSeen.endedAt === null) {
+        if (splash.hidden) {
+          window.splashSeen.endedAt = performance.now();
+        } else if (!bar.disabled) {
+          window.splashSeen.barsDisabledMeanwhile = false;
+        }
+      }
+    }).observe(document.getElementById('client'), { attributes: true, subtree: true });
+  });
+}
+
+describe('Starting the page', () => {
+  test('shows the splash, then the puzzle, with nothing reported wrong', async () => {
+    const game = await openPage(browser, server.url, { beforeLoad: watchSplash });
+    const { page } = game;
+    await waitForPuzzle(page);
+    // The splash showed for its two seconds, with the view scroll bars disabled.
+    const splash = await page.evaluate(() => window.splashSeen);
+    assert.ok(splash.endedAt >= 2000, `the splash ended after ${splash.endedAt} ms`);
+    assert.equal(splash.barsDisabledMeanwhile, true);
+    // The board at rest: the grey background and more colours than the splash's grey.
+    const colours = await page.evaluate(() => {
+      const copy = document.createElement('canvas');
+      const canvas = document.getElementById('picPuzzle3D');
+      copy.width = canvas.width;
+      copy.height = canvas.height;
+      const context = copy.getContext('2d');
+      context.drawImage(canvas, 0, 0);
+      const { data } = context.getImageData(0, 0, copy.width, copy.height);
+      const seen = new Set();
+      for (let i = 0; i < data.length; i += 4) {
+        seen.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+      }
+      return { corner: Array.from(data.slice(0, 3)), count: seen.size };
+    });
+    assert.deepEqual(colours.corner, [127, 127, 127]);
+    assert.ok(colours.count >= 4, `only ${colours.count} colours on the canvas`);
+    assert.equal(await page.$eval('#hsbRotate', (bar) => bar.disabled), false);
+    assert.equal(await checkedMode(page), 0);
+    assert.equal(await page.title(), 'Morvane 3D Puzzles:\u00A0 Kelmory');
+    await finish(game);
+  });
+});
+
+describe('The window', () => {
+  // Left, top, width and height in CSS pixels within the client area: the window's twips
+  // divided by 15.
+  const layout = {
+    picPuzzle: [8, 8, 480, 360],
+    hsbRotate: [8, 368, 481, 17],
+    vsbView: [488, 8, 17, 361],
+    fraRotate: [512, 8, 81, 153],
+    lblTop: [520, 32, 65, 17],
+    cmdTop_0: [520, 56, 25, 25],
+    cmdTop_1: [560, 56, 25, 25],
+    lblBottom: [520, 96, 65, 17],
+    cmdBottom_0: [520, 120, 25, 25],
+    cmdBottom_1: [560, 120, 25, 25],
+    fraSlide: [512, 200, 81, 113],
+    cmdSlide_0: [528, 224, 49, 25],
+    cmdSlide_1: [528, 272, 49, 25],
+    cmdUndo: [512, 360, 81, 25],
+    client: [0, 0, 602, 392],
+  };
+
+  test('holds every control at its place, and the 3D view has a pixel for each of the ' +
+    'display\'s', async () => {
+    const game = await openPage(browser, server.url, { scale: 2 });
+    const { page } = game;
+    await waitForPuzzle(page);
+    const places = await page.evaluate((ids) => {
+      const client = document.getElementById('client').getBoundingClientRect();
+      return Object.fromEntries(ids.map((id) => {
+        const box = document.getElementById(id).getBoundingClientRect();
+        return [id, [box.left - client.left, box.top - client.top, box.width, box.height]
+          .map(Math.round)];
+      }));
+    }, Object.keys(layout));
+    assert.deepEqual(places, layout);
+    assert.deepEqual(await page.$eval('#picPuzzle3D', (canvas) => [canvas.width, canvas.height]),
+      [952, 712]);
+    await finish(game);
+  });
+
+  test('the About box tells the game\'s name and version; System Info is unavailable',
+    async () => {
+      const game = await startGame();
+      const { page } = game;
+      await chooseMenu(page, 'mnuHelp', 'mnuAbout');
+      await page.waitForSelector('#frmAbout[open]');
+      const shown = await page.evaluate(() => ['aboutCaption', 'lblTitle', 'lblVersion']
+        .map((id) => document.getElementById(id).textContent));
+      assert.deepEqual(shown, ['About Kelmory', 'Kelmory', 'Version 1.0.0']);
+      await page.click('#cmdSysInfo');
+      await page.waitForSelector('#aboutMessageBox[open]');
+      assert.deepEqual(await page.evaluate(() => {
+        const box = document.getElementById('aboutMessageBox');
+        return [box.querySelector('.title').textContent, box.querySelector('.text').textContent];
+      }), ['Kelmory', 'System Information Is Unavailable At This Time']);
+      await page.click('#aboutMessageBox .ok');
+      await page.click('#cmdOK');
+      await page.waitForSelector('#frmAbout:not([open])');
+      await finish(game);
+    });
+});
+
+describe('The view', () => {
+  test('the scroll bars hold their largest values at the left and top ends, and the view ' +
+    'follows a dragged thumb', async () => {
+    const game = await startGame();
+    const { page } = game;
+    const value = (id) => page.$eval(`#${id}`, (bar) => Number(bar.value));
+    const atRest = await picture(page);
+
+    // Dragged: the view turns while the thumb is still held.
+    const rotate = await page.$('#hsbRotate');
+    const box = await rotate.boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(box.x + box.width / 2 - 120, box.y + box.height / 2, { steps: 4 });
+    await settled(page);
+    assert.ok(await value('hsbRotate') > 0);
+    assert.notEqual(await picture(page), atRest);
+    await page.mouse.up();
+
+    // Clicked at the ends.
+    await page.mouse.click(box.x + 2, box.y + box.height / 2);
+    assert.equal(await value('hsbRotate'), 314);
+    await page.mouse.click(box.x + box.width - 2, box.y + box.height / 2);
+    assert.equal(await value('hsbRotate'), -314);
+    const tilt = await (await page.$('#vsbView')).boundingBox();
+    await page.mouse.click(tilt.x + tilt.width / 2, tilt.y + 2);
+    assert.equal(await value('vsbView'), 105);
+    await page.mouse.click(tilt.x + tilt.width / 2, tilt.y + tilt.height - 2);
+    assert.equal(await value('vsbView'), -105);
+
+    // The keys: an arrow moves by the small change, towards the end it points at.
+    await page.focus('#hsbRotate');
+    await page.keyboard.press('Home');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await value('hsbRotate'), 309);
+    await page.focus('#vsbView');
+    await page.keyboard.press('ArrowUp');
+    assert.equal(await value('vsbView'), -101);
+    await page.keyboard.press('PageUp');
+    assert.equal(await value('vsbView'), -91);
+    await finish(game);
+  });
+});
+
+describe('Access keys', () => {
+  test('a caption\'s key moves the focus without pressing; a menu\'s key opens it', async () => {
+    const game = await startGame();
+    const { page } = game;
+    const focused = () => page.evaluate(() => document.activeElement.id);
+    const keys = async (...pressed) => {
+      for (const key of pressed.slice(0, -1)) {
+        await page.keyboard.down(key);
+      }
+      await page.keyboard.press(pressed.at(-1));
+      for (const key of pressed.slice(0, -1).reverse()) {
+        await page.keyboard.up(key);
+      }
+    };
+    await keys('Alt', 'KeyT');
+    assert.equal(await focused(), 'cmdTop_0');
+    await keys('Alt', 'KeyB');
+    assert.equal(await focused(), 'cmdBottom_0');
+    assert.equal(await page.$eval('#cmdUndo', (button) => button.disabled), true);
+
+    await keys('Alt', 'KeyM');
+    assert.equal(await focused(), 'mnoMode_0');
+    await keys('KeyB');
+    assert.equal((await waitForMessage(page)).title, 'Mode Change?');
+    await page.keyboard.press('Escape'); // No
+    await page.waitForSelector('#messageBox:not([open])');
+    assert.equal(await checkedMode(page), 0);
+    await finish(game);
+  });
+});
+
+describe('Moves', () => {
+  test('top "L" turns the layer through several frames; Undo turns it back', async () => {
+    const game = await startGame();
+    const { page } = game;
+    const before = await picture(page);
+    await recordPictures(page);
+    await page.click('#cmdTop_0');
+    await page.waitForSelector('#cmdUndo:not([disabled])');
+    await settled(page);
+    const turned = await picture(page);
+    const shown = await picturesRecorded(page);
+    assert.notEqual(turned, before);
+    // Between the board before and the board after, the layer on its way.
+    const between = shown.filter((shot) => shot !== before && shot !== turned);
+    assert.ok(between.length >= 4, `only ${between.length} frames of the turn were seen`);
+
+    await page.click('#cmdUndo');
+    await page.waitForSelector('#cmdUndo[disabled]');
+    await settled(page);
+    assert.equal(await picture(page), before);
+    await finish(game);
+  });
+
+  test('the move that solves the puzzle offers another; No ends the game', async () => {
+    const game = await startGame();
+    const { page } = game;
+    await loadFile(page, await craftedFile('nearly.mvn', boaOneTurnFromSolved));
+    await page.waitForSelector('#mnoMode_1[aria-checked=true]');
+    await page.click('#cmdTop_0');
+    assert.deepEqual(await waitForMessage(page), {
+      title: 'Congratulations!',
+      text: 'You solved it!  Would you like to try another?',
+      buttons: ['Yes', 'No'],
+    });
+    await page.click('#messageBox .no');
+    await page.waitForSelector('#endScreen:not([hidden])');
+    assert.equal(await page.$eval('#endText', (text) => text.textContent), 'Kelmory has ended.');
+    await finish(game);
+  });
+
+  test('leaving the page with an unsaved puzzle asks first', async () => {
+    const game = await startGame();
+    const { page } = game;
+    await page.click('#cmdTop_0');
+    await page.waitForSelector('#cmdUndo:not([disabled])');
+    const asked = new Promise((resolve) => page.once('dialog', async (dialog) => {
+      resolve(dialog.type());
+      await dialog.accept();
+    }));
+    await page.close({ runBeforeUnload: true });
+    const none = new Promise((resolve) => setTimeout(() => resolve('no question'), 5000));
+    assert.equal(await Promise.race([asked, none]), 'beforeunload');
+    assert.deepEqual(game.problems, []);
+  });
+
+  test('Exit asks about the unsaved puzzle; Yes ends the game with a way to play again',
+    async () => {
+      const game = await startGame();
+      const { page } = game;
+      await chooseMenu(page, 'mnuFile', 'mnuExit');
+      assert.deepEqual(await waitForMessage(page), {
+        title: 'Are You Sure?',
+        text: 'The current puzzle has not been saved.\nDo you still want to exit Kelmory?',
+        buttons: ['Yes', 'No'],
+      });
+      await page.click('#messageBox .yes');
+      await page.waitForSelector('#endScreen:not([hidden])');
+      assert.equal(await page.$eval('#cmdPlayAgain', (button) => button.textContent),
+        'Play Again');
+      await Promise.all([page.waitForNavigation(), page.click('#cmdPlayAgain')]);
+      await waitForPuzzle(page);
+      await finish(game);
+    });
+});
+
+describe('Puzzle files', () => {
+  test('a loaded puzzle shows as the desktop draws the same board', async (context) => {
+    const game = await startGame();
+    const { page } = game;
+    await loadFile(page, await craftedFile('boa.mvn', boaPuzzle));
+    await page.waitForSelector('#mnoMode_1[aria-checked=true]');
+    await settled(page);
+    assert.equal(await page.$eval('#cmdUndo', (button) => button.disabled), true);
+    assert.equal(await openMessage(page), null);
+
+    const snapshot = process.env.KELMORY_SNAPSHOT;
+    if (!snapshot || !existsSync(snapshot)) {
+      await finish(game);
+      context.skip('no kelmory-snapshot to compare with (set KELMORY_SNAPSHOT)');
+      return;
+    }
+    const size = await page.$eval('#picPuzzle3D', (canvas) => [canvas.width, canvas.height]);
+    assert.deepEqual(size, [476, 356]);
+    const reference = path.join(files, 'boa-reference.png');
+    await promisify(execFile)(snapshot, [
+      '--mode', '1', '--grid', Array.from(boaPuzzle.slice(6)).join(','),
+      '--size', `${size[0]}x${size[1]}`, '--out', reference,
+    ]);
+    const png = (await readFile(reference)).toString('base64');
+    const differing = await page.evaluate(async (referencePng) => {
+      const pixels = (source, width, height) => {
+        const copy = document.createElement('canvas');
+        copy.width = width;
+        copy.height = height;
+        const context = copy.getContext('2d');
+        context.drawImage(source, 0, 0);
+        return context.getImageData(0, 0, width, height).data;
+      };
+      const canvas = document.getElementById('picPuzzle3D');
+      const image = new Image();
+      image.src = 'data:image/png;base64,' + referencePng;
+      await image.decode();
+      const ours = pixels(canvas, canvas.width, canvas.height);
+      const theirs = pixels(image, canvas.width, canvas.height);
+      let count = 0;
+      for (let i = 0; i < ours.length; i += 4) {
+        const apart = Math.max(Math.abs(ours[i] - theirs[i]), Math.abs(ours[i + 1] - theirs[i + 1]),
+          Math.abs(ours[i + 2] - theirs[i + 2]));
+        count += apart > 2 ? 1 : 0;
+      }
+      return count / (canvas.width * canvas.height);
+    }, png);
+    const share = `${(differing * 100).toFixed(3)} % of the pixels differ`;
+    context.diagnostic(share);
+    assert.ok(differing <= 0.005, share);
+    await finish(game);
+  });
+
+  const badFiles = [
+    {
+      name: 'letter.mvn',
+      bytes: new TextEncoder().encode('Dear player, hello!!!!'),
+      title: 'Invalid Puzzle Save File',
+      text: 'letter.mvn is not a valid save file for Kelmory.\n' +
+        'This may be a valid save file for another Morvane 3D Puzzle, however.',
+    },
+    {
+      name: 'empty.mvn',
+      bytes: new Uint8Array(0),
+      title: 'Invalid Puzzle Save File',
+      text: 'empty.mvn is not a valid save file for Kelmory.\n' +
+        'This may be a valid save file for another Morvane 3D Puzzle, however.',
+    },
+    {
+      name: 'mode-two.mvn',
+      bytes: Uint8Array.from([...boaPuzzle.slice(0, 4), 0x02, 0x00, ...boaPuzzle.slice(6)]),
+      title: 'Corrupt Puzzle Save File',
+      text: 'mode-two.mvn may be corrupt.',
+    },
+    {
+      name: 'short.mvn',
+      bytes: boaPuzzle.slice(0, 12),
+      title: 'Corrupt Puzzle Save File',
+      text: 'short.mvn may be corrupt.',
+    },
+    {
+      name: 'two-gaps.mvn',
+      bytes: Uint8Array.from([...boaPuzzle.slice(0, 6), 0x00, ...boaPuzzle.slice(7)]),
+      title: 'Corrupt Puzzle Save File',
+      text: 'two-gaps.mvn may be corrupt.',
+    },
+  ];
+
+  test('a file that holds no puzzle says why and changes nothing', async () => {
+    const game = await startGame();
+    const { page } = game;
+    const before = await picture(page);
+    for (const bad of badFiles) {
+      await loadFile(page, await craftedFile(bad.name, bad.bytes));
+      assert.deepEqual(await waitForMessage(page),
+        { title: bad.title, text: bad.text, buttons: ['OK'] }, bad.name);
+      await page.click('#messageBox .ok');
+      await page.waitForSelector('#messageBox:not([open])');
+      await settled(page);
+      assert.equal(await picture(page), before, bad.name);
+      assert.equal(await checkedMode(page), 0, bad.name);
+    }
+    // Still unsaved: leaving asks first.
+    await chooseMenu(page, 'mnuFile', 'mnuExit');
+    assert.equal((await waitForMessage(page)).title, 'Are You Sure?');
+    await finish(game);
+  });
+
+  test('Save offers exactly the board\'s 22 bytes, and the puzzle counts as saved',
+    async () => {
+      const downloads = await mkdtemp(path.join(files, 'downloads-'));
+      const game = await startGame({ downloads });
+      const { page } = game;
+      await loadFile(page, await craftedFile('offered.mvn', boaPuzzle));
+      await page.waitForSelector('#mnoMode_1[aria-checked=true]');
+      // A move and its undo: the same board, but unsaved again.
+      await page.click('#cmdBottom_1');
+      await page.waitForSelector('#cmdUndo:not([disabled])');
+      await page.click('#cmdUndo');
+      await page.waitForSelector('#cmdUndo[disabled]');
+
+      await chooseMenu(page, 'mnuFile', 'mnuSave');
+      const saved = path.join(downloads, 'Kelmory.mvn');
+      for (let wait = 0; !existsSync(saved) && wait < 100; ++wait) {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+      assert.deepEqual(await readdir(downloads), ['Kelmory.mvn']);
+      assert.deepEqual(new Uint8Array(await readFile(saved)), boaPuzzle);
+      // Saved: New Puzzle asks nothing.
+      const before = await picture(page);
+      await chooseMenu(page, 'mnuFile', 'mnuNew');
+      await settled(page);
+      assert.equal(await openMessage(page), null);
+      assert.notEqual(await picture(page), before);
+      await finish(game);
+    });
+});
+
+describe('The 3D device', () => {
+  test('a context the browser takes away ends the game with the device\'s failure',
+    async () => {
+      const game = await startGame();
+      const { page } = game;
+      await page.evaluate(() => document.getElementById('picPuzzle3D')
+        .getContext('webgl2').getExtension('WEBGL_lose_context').loseContext());
+      assert.deepEqual(await waitForMessage(page), {
+        title: 'Kelmory',
+        text: 'The 3D device failed while drawing the puzzle:\nClear failed: ' +
+          'DriverInternalError\nThe game has to end.',
+        buttons: ['OK'],
+      });
+      await page.click('#messageBox .ok');
+      await page.waitForSelector('#endScreen:not([hidden])');
+      // Chromium reports the lost context itself, as a warning; nothing else is amiss.
+      game.problems = game.problems.filter((problem) => !/CONTEXT_LOST/.test(problem));
+      await finish(game);
+    });
+});

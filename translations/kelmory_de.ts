@@ -1,0 +1,397 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A 3D cylindrical sliding puzzle: turn the layers and slide the tiles until the snakes are whole again.</source>
+        <translation>Ein zylindrisches 3D-Schiebepuzzle: Drehen Sie die Ebenen und schieben Sie die Steine, bis die Schlangen wieder ganz sind.</translation>
+    </message>
+    <message>
+        <source>A saved puzzle file to open once the splash is over.</source>
+        <translation>Eine gespeicherte Puzzle-Datei, die nach dem Startbild geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[DATEI]</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for what it takes.
+</source>
+        <translation>%1: %2
+&apos;%1 --help&apos; zeigt, was das Programm annimmt.
+</translation>
+    </message>
+    <message>
+        <source>Only one saved puzzle file can be opened.</source>
+        <translation>Es kann nur eine gespeicherte Puzzle-Datei geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The file name is empty.</source>
+        <translation>Der Dateiname ist leer.</translation>
+    </message>
+    <message>
+        <source>kelmory: no display to show the game on (DISPLAY is not set).
+</source>
+        <translation>kelmory: keine Anzeige, auf der das Spiel erscheinen kann (DISPLAY ist nicht gesetzt).
+</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Unable to create Direct3D device.</source>
+        <translation>Das Direct3D-Gerät konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Unable to create vertex buffer.</source>
+        <translation>Der Vertex-Puffer konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The 3D device failed while drawing the puzzle:<byte value="xd"/>
+%1<byte value="xd"/>
+The game has to end.</source>
+        <translation>Das 3D-Gerät ist beim Zeichnen des Puzzles ausgefallen:<byte value="xd"/>
+%1<byte value="xd"/>
+Das Spiel muss beendet werden.</translation>
+    </message>
+    <message>
+        <source>Are You Sure?</source>
+        <translation>Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>The current puzzle has not been saved.<byte value="xd"/>
+Do you still want to exit %1?</source>
+        <translation>Das aktuelle Puzzle wurde nicht gespeichert.<byte value="xd"/>
+Möchten Sie %1 trotzdem beenden?</translation>
+    </message>
+    <message>
+        <source>New Puzzle?</source>
+        <translation>Neues Puzzle?</translation>
+    </message>
+    <message>
+        <source>By selecting this option, the current puzzle will be lost.<byte value="xd"/>
+Are you certain you wish to start a new puzzle?</source>
+        <translation>Wenn Sie dies wählen, geht das aktuelle Puzzle verloren.<byte value="xd"/>
+Möchten Sie wirklich ein neues Puzzle beginnen?</translation>
+    </message>
+    <message>
+        <source>Mode Change?</source>
+        <translation>Modus wechseln?</translation>
+    </message>
+    <message>
+        <source>If you change to this mode, the current puzzle will be lost.  Do you wish to continue?</source>
+        <translation>Wenn Sie zu diesem Modus wechseln, geht das aktuelle Puzzle verloren.  Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Herzlichen Glückwunsch!</translation>
+    </message>
+    <message>
+        <source>You solved it!  Would you like to try another?</source>
+        <translation>Sie haben es gelöst!  Möchten Sie noch eines versuchen?</translation>
+    </message>
+    <message>
+        <source>The last puzzle was not saved when %1 ended.<byte value="xd"/>
+Do you want to continue it?</source>
+        <translation>Das letzte Puzzle war nicht gespeichert, als %1 endete.<byte value="xd"/>
+Möchten Sie es fortsetzen?</translation>
+    </message>
+    <message>
+        <source>Invalid Puzzle Save File</source>
+        <translation>Ungültige Puzzle-Datei</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid save file for %2.<byte value="xd"/>
+This may be a valid save file for another Morvane 3D Puzzle, however.</source>
+        <translation>%1 ist keine gültige gespeicherte Datei für %2.<byte value="xd"/>
+Es könnte jedoch eine gültige Datei für ein anderes Morvane 3D Puzzle sein.</translation>
+    </message>
+    <message>
+        <source>Corrupt Puzzle Save File</source>
+        <translation>Beschädigte Puzzle-Datei</translation>
+    </message>
+    <message>
+        <source>%1 may be corrupt.</source>
+        <translation>%1 ist möglicherweise beschädigt.</translation>
+    </message>
+    <message>
+        <source>Puzzle Not Loaded</source>
+        <translation>Puzzle nicht geladen</translation>
+    </message>
+    <message>
+        <source>%1 could not be read:<byte value="xd"/>
+%2</source>
+        <translation>%1 konnte nicht gelesen werden:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Puzzle Not Saved</source>
+        <translation>Puzzle nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved:<byte value="xd"/>
+%2</source>
+        <translation>%1 konnte nicht gespeichert werden:<byte value="xd"/>
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>QtGameDialogs</name>
+    <message>
+        <source>Morvane 3D Saved Puzzle Files (*.mvn *.MVN)</source>
+        <translation>Gespeicherte Morvane-3D-Puzzles (*.mvn *.MVN)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ViewBar</name>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 Grad</translation>
+    </message>
+</context>
+<context>
+    <name>kelmory::AboutBox</name>
+    <message>
+        <source>Warning:  The puzzles we have created are challenging beyond belief!  Play at your sanity&apos;s risk!</source>
+        <translation>Warnung:  Unsere Puzzles sind unglaublich herausfordernd!  Spielen auf eigene Gefahr für Ihren Verstand!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Systeminfo...</translation>
+    </message>
+    <message>
+        <source>Morvane 3D Puzzles<byte value="xd"/>
+A cylinder of snakes to set right.<byte value="xd"/>
+<byte value="xd"/>
+Made by the Kelmory team.</source>
+        <translation>Morvane 3D Puzzles<byte value="xd"/>
+Ein Zylinder voller Schlangen, die es zu ordnen gilt.<byte value="xd"/>
+<byte value="xd"/>
+Vom Kelmory-Team.</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Die Systeminformationen sind zurzeit nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>kelmory::GameWindow</name>
+    <message>
+        <source>Morvane 3D Puzzles:  Kelmory</source>
+        <translation>Morvane 3D Puzzles:  Kelmory</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate</source>
+        <translation>D&amp;rehen</translation>
+    </message>
+    <message>
+        <source>&amp;Top</source>
+        <translation>&amp;Oben</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>&amp;Bottom</source>
+        <translation>U&amp;nten</translation>
+    </message>
+    <message>
+        <source>&amp;Slide</source>
+        <translation>&amp;Schieben</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>&amp;Auf</translation>
+    </message>
+    <message>
+        <source>&amp;Down</source>
+        <translation>A&amp;b</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>Rück&amp;gängig</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>The puzzle in 3D: a cylinder of four sides and four layers of snake tiles</source>
+        <translation>Das Puzzle in 3D: ein Zylinder mit vier Seiten und vier Ebenen aus Schlangensteinen</translation>
+    </message>
+    <message>
+        <source>Turn the puzzle</source>
+        <translation>Puzzle drehen</translation>
+    </message>
+    <message>
+        <source>Turns the whole puzzle about its axis</source>
+        <translation>Dreht das ganze Puzzle um seine Achse</translation>
+    </message>
+    <message>
+        <source>Tilt the view</source>
+        <translation>Blick neigen</translation>
+    </message>
+    <message>
+        <source>Raises or lowers your eye above the puzzle</source>
+        <translation>Hebt oder senkt Ihren Blick über dem Puzzle</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Turns the top or the bottom layer a quarter turn</source>
+        <translation>Dreht die obere oder die untere Ebene um eine Vierteldrehung</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>The buttons that turn the top layer</source>
+        <translation>Die Knöpfe, die die obere Ebene drehen</translation>
+    </message>
+    <message>
+        <source>Turn the top layer left</source>
+        <translation>Obere Ebene nach links drehen</translation>
+    </message>
+    <message>
+        <source>Each tile of the top layer moves one side to the left</source>
+        <translation>Jeder Stein der oberen Ebene rückt eine Seite nach links</translation>
+    </message>
+    <message>
+        <source>Turn the top layer right</source>
+        <translation>Obere Ebene nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Each tile of the top layer moves one side to the right</source>
+        <translation>Jeder Stein der oberen Ebene rückt eine Seite nach rechts</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>The buttons that turn the bottom layer</source>
+        <translation>Die Knöpfe, die die untere Ebene drehen</translation>
+    </message>
+    <message>
+        <source>Turn the bottom layer left</source>
+        <translation>Untere Ebene nach links drehen</translation>
+    </message>
+    <message>
+        <source>Each tile of the bottom layer moves one side to the left</source>
+        <translation>Jeder Stein der unteren Ebene rückt eine Seite nach links</translation>
+    </message>
+    <message>
+        <source>Turn the bottom layer right</source>
+        <translation>Untere Ebene nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Each tile of the bottom layer moves one side to the right</source>
+        <translation>Jeder Stein der unteren Ebene rückt eine Seite nach rechts</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <translation>Schieben</translation>
+    </message>
+    <message>
+        <source>Slides a tile into the empty cell</source>
+        <translation>Schiebt einen Stein in das leere Feld</translation>
+    </message>
+    <message>
+        <source>Slide up</source>
+        <translation>Nach oben schieben</translation>
+    </message>
+    <message>
+        <source>Slides the tile below the empty cell up into it</source>
+        <translation>Schiebt den Stein unter dem leeren Feld nach oben hinein</translation>
+    </message>
+    <message>
+        <source>Slide down</source>
+        <translation>Nach unten schieben</translation>
+    </message>
+    <message>
+        <source>Slides the tile above the empty cell down into it</source>
+        <translation>Schiebt den Stein über dem leeren Feld nach unten hinein</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Takes back the last move</source>
+        <translation>Nimmt den letzten Zug zurück</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New Puzzle</source>
+        <translation>&amp;Neues Puzzle</translation>
+    </message>
+    <message>
+        <source>&amp;Load Puzzle</source>
+        <translation>Puzzle &amp;laden</translation>
+    </message>
+    <message>
+        <source>&amp;Save Puzzle</source>
+        <translation>Puzzle &amp;speichern</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Modus</translation>
+    </message>
+    <message>
+        <source>&amp;Asps</source>
+        <translation>&amp;Asps</translation>
+    </message>
+    <message>
+        <source>&amp;Boa</source>
+        <translation>&amp;Boa</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About Morvane 3D Puzzles ...</source>
+        <translation>&amp;Über Morvane 3D Puzzles ...</translation>
+    </message>
+</context>
+<context>
+    <name>kelmory::SplashHolder</name>
+    <message>
+        <source>Splashscreen Container</source>
+        <translation>Startbild-Behälter</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
+#pragma once
+
+// What the page can show, as the game's front end asks it to: written in JavaScript
+// (PageBridge.js hands each call to the page's own code, page/page.js). Texts cross as
+// UTF-8; the game's CR LF line breaks are kept, and the page shows each as one break.
+
+#include <cstdint>
+
+extern "C" {
+
+// The splash picture instead of the 3D view, or the 3D view.
+void kelmory_page_show_splash(int showing);
+// The controls' states: the slide buttons, Undo, the two view scroll bars, the Mode menu's
+// check mark (-1 none, else the mode's code), and whether leaving the page would lose an
+// unsaved puzzle.
+void kelmory_page_show_controls(int slideUp, int slideDown, int undo, int viewBars, int checkedMode,
+                                int unsaved);
+// A message (OK only) or a question (Yes and No), until the player answers it; the answer
+// comes back through kelmory_reply. Null texts close the box.
+void kelmory_page_show_dialog(const char* title, const char* text, int question);
+// The bytes of a saved puzzle, offered as a download of that name.
+void kelmory_page_offer_download(const std::uint8_t* bytes, int size, const char* fileName);
+// The player chooses a puzzle file to load; it comes back through kelmory_file_chosen, or
+// kelmory_file_choice_cancelled.
+void kelmory_page_choose_file();
+// The game is over: the page cannot close itself, so it says so and offers another game.
+void kelmory_page_show_end(int success);
+// The About box's texts.
+void kelmory_page_set_about(const char* caption, const char* title, const char* version,
+                            const char* credit, const char* disclaimer, const char* noSystemInfo);
+}

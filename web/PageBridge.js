@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
+// The page's side of web/Page.h: each call is handed to the page's own code (page/page.js,
+// which sets Module.page), with the game's UTF-8 texts and bytes turned into JavaScript's.
+mergeInto(LibraryManager.library, {
+  kelmory_page_show_splash: function (showing) {
+    Module['page'].showSplash(showing !== 0);
+  },
+  kelmory_page_show_controls: function (slideUp, slideDown, undo, viewBars, checkedMode,
+                                        unsaved) {
+    Module['page'].showControls({
+      slideUp: slideUp !== 0,
+      slideDown: slideDown !== 0,
+      undo: undo !== 0,
+      viewBars: viewBars !== 0,
+      checkedMode: checkedMode,
+      unsaved: unsaved !== 0,
+    });
+  },
+  kelmory_page_show_dialog: function (title, text, question) {
+    if (title === 0) {
+      Module['page'].closeDialog();
+    } else {
+      Module['page'].showDialog(UTF8ToString(title), UTF8ToString(text), question !== 0);
+    }
+  },
+  kelmory_page_offer_download: function (bytes, size, fileName) {
+    Module['page'].offerDownload(HEAPU8.slice(bytes, bytes + size), UTF8ToString(fileName));
+  },
+  kelmory_page_choose_file: function () {
+    Module['page'].chooseFile();
+  },
+  kelmory_page_show_end: function (success) {
+    Module['page'].showEnd(success !== 0);
+  },
+  kelmory_page_set_about: function (caption, title, version, credit, disclaimer,
+                                    noSystemInfo) {
+    Module['page'].setAbout({
+      caption: UTF8ToString(caption),
+      title: UTF8ToString(title),
+      version: UTF8ToString(version),
+      credit: UTF8ToString(credit),
+      disclaimer: UTF8ToString(disclaimer),
+      noSystemInfo: UTF8ToString(noSystemInfo),
+    });
+  },
+});

@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
+#include "PageFrontEnd.h"
+
+#include "web/AboutTexts.h"
+#include "web/Page.h"
+
+#include <chrono>
+#include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
+#include <emscripten/html5.h>
+
+namespace kelmory {
+
+namespace {
+
+// A saved puzzle goes to the browser's downloads under this name.
+constexpr const char* DownloadName = "Kelmory.mvn";
+
+// A tick due sooner than this is taken with the next animation frame; a later one waits on
+// a timer, so that an idle page costs nothing.
+constexpr std::chrono::milliseconds FrameSoon{20};
+
+EM_BOOL OnAnimationFrame(double, void* frontEnd) {
+    static_cast<PageFrontEnd*>(frontEnd)->AnimationFrame();
+    return EM_FALSE; // one frame at a time, asked for when one is wanted
+}
+
+void OnTimer(void* frontEnd) {
+    static_cast<PageFrontEnd*>(frontEnd)->TimerFired();
+}
+
+EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* frontEnd) {
+    static_cast<PageFrontEnd*>(frontEnd)->RepaintWanted();
+    return EM_FALSE;
+}
+
+EM_BOOL OnContextLost(int, const void*, void* frontEnd) {
+    static_cast<PageFrontEnd*>(frontEnd)->RepaintWanted();
+    return EM_FALSE;
+}
+
+int Flag(bool value) {
+    return value ? 1 : 0;
+}
+
+} // namespace
+
+// The game's animation frames are paced by the browser: it calls back once per refresh of
+// the display, and each call may show the next frame.
+PageFrontEnd::PageFrontEnd()
+    : canvas_("#picPuzzle3D"), renderer_([] { return std::make_unique<WebGLDirectX8>(); }) {
+    game_.SetRefreshInterval(GameTime::zero());
+}
+
+GameTime PageFrontEnd::Now() const {
+    return std::chrono::duration_cast<GameTime>(
+        std::chrono::duration<double, std::milli>(emscripten_get_now()));
+}
+
+// ---- Start-up -----------------------------------------------------------------------------
+
+void PageFrontEnd::Start() {
+    const AboutTexts about = PageAboutTexts();
+    kelmory_page_set_about(about.caption.c_str(), about.title.c_str(), about.version.c_str(),
+                           about.credit.c_str(), about.disclaimer.c_str(),
+                           about.noSystemInfo.c_str());
+    kelmory_page_show_splash(1);
+    game_.Start(Now()); // the splash's two seconds count from here
+
+    PuzzleDevice& device = renderer_.Device();
+    if (!device.InitDirect3D(&canvas_)) {
+        game_.StartupFailed(StartupFailure::NoDevice);
+    } else if (!device.BuildVertexBuffer()) {
+        device.DropDevice();
+        game_.StartupFailed(StartupFailure::NoVertexBuffer);
+    }
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnResize);
+    emscripten_set_webglcontextlost_callback(canvas_.Selector().c_str(), this, EM_FALSE,
+                                             OnContextLost);
+    Sync();
+}
+
+// ---- Commands and answers -----------------------------------------------------------------
+
+void PageFrontEnd::Command(const std::function<void(Game&)>& command) {
+    command(game_);
+    Sync();
+}
+
+void PageFrontEnd::Reply(bool yes) {
+    game_.Reply(yes);
+    Sync();
+}
+
+void PageFrontEnd::ViewChanged(ViewValues view) {
+    view_ = view;
+    RepaintWanted();
+}
+
+void PageFrontEnd::FileChosen(const std::string& fileName, std::span<const std::uint8_t> bytes) {
+    game_.LoadFinished(fileName, LoadedFile{std::nullopt, DecodePuzzle(bytes)});
+    Sync();
+}
+
+void PageFrontEnd::FileUnreadable(const std::string& fileName, const std::string& reason) {
+    game_.LoadFinished(fileName, LoadedFile{reason, {}});
+    Sync();
+}
+
+void PageFrontEnd::FileChoiceCancelled() {
+    game_.FileChoiceCancelled();
+    Sync();
+}
+
+void PageFrontEnd::RepaintWanted() {
+    repaintWanted_ = true;
+    Schedule();
+}
+
+// ---- What the game says -------------------------------------------------------------------
+
+void PageFrontEnd::Sync() {
+    if (finished_) {
+        return;
+    }
+    if (game_.OpenDialog() != shownDialog_) {
+        shownDialog_ = game_.OpenDialog();
+        if (shownDialog_) {
+            kelmory_page_show_dialog(shownDialog_->title.English().c_str(),
+                                     shownDialog_->text.English().c_str(),
+                                     Flag(shownDialog_->IsQuestion()));
+        } else {
+            kelmory_page_show_dialog(nullptr, nullptr, 0);
+        }
+    }
+    const std::optional<FileChoice> request = game_.FileRequest();
+    if (!request) {
+        fileRequestServed_ = false;
+    } else if (!fileRequestServed_) {
+        fileRequestServed_ = true;
+        ServeFileRequest(*request);
+        return; // serving it changed what the game says
+    }
+    ShowControls();
+    if (showingSplash_ && game_.Phase() != GamePhase::Splash) {
+        showingSplash_ = false;
+        kelmory_page_show_splash(0);
+        repaintWanted_ = true;
+    }
+    if (game_.EndedWith() && !game_.OpenDialog()) {
+        Finish();
+        return;
+    }
+    Schedule();
+}
+
+// A save is a download: once the browser has it, the puzzle counts as saved. A load waits
+// for the player's choice of a file.
+void PageFrontEnd::ServeFileRequest(FileChoice choice) {
+    if (choice == FileChoice::Save) {
+        const PuzzleFileBytes bytes = game_.FileToSave();
+        kelmory_page_offer_download(bytes.data(), static_cast<int>(bytes.size()), DownloadName);
+        game_.SaveFinished(DownloadName, std::nullopt);
+        Sync();
+    } else {
+        kelmory_page_choose_file();
+        Sync();
+    }
+}
+
+void PageFrontEnd::ShowControls() {
+    const ControlStates controls = game_.Controls();
+    const bool unsaved = game_.Phase() == GamePhase::Ready && !game_.PuzzleSaved();
+    kelmory_page_show_controls(Flag(controls.slideUp), Flag(controls.slideDown),
+                               Flag(controls.undo), Flag(controls.viewBars),
+                               controls.checkedMode ? ModeCode(*controls.checkedMode) : -1,
+                               Flag(unsaved));
+}
+
+// The game is over: the device goes, and the page says so.
+void PageFrontEnd::Finish() {
+    finished_ = true;
+    if (timer_) {
+        emscripten_clear_timeout(*timer_);
+        timer_.reset();
+    }
+    renderer_.Device().ReleaseDirect3D();
+    ShowControls();
+    kelmory_page_show_end(Flag(game_.EndedWith() == ExitStatus::Success));
+}
+
+// ---- Time and drawing ---------------------------------------------------------------------
+
+void PageFrontEnd::AnimationFrame() {
+    frameRequested_ = false;
+    if (finished_) {
+        return;
+    }
+    if (game_.Tick(Now())) {
+        repaintWanted_ = true;
+    }
+    if (canvas_.FitToDisplay()) {
+        repaintWanted_ = true;
+    }
+    if (repaintWanted_ && game_.Phase() == GamePhase::Ready) {
+        DrawFrame();
+    }
+    Sync();
+}
+
+void PageFrontEnd::TimerFired() {
+    timer_.reset();
+    RequestFrame();
+}
+
+void PageFrontEnd::DrawFrame() {
+    repaintWanted_ = false;
+    if (const std::optional<std::string> failure =
+            renderer_.RenderPuzzle(Frame{game_.Frame(), view_})) {
+        game_.DeviceFailed(*failure);
+    }
+}
+
+// The next animation frame when the game or the picture wants one soon; a timer when the
+// game's next tick is further off (the end of the splash).
+void PageFrontEnd::Schedule() {
+    if (finished_) {
+        return;
+    }
+    if (repaintWanted_) {
+        RequestFrame();
+        return;
+    }
+    const std::optional<GameTime> next = game_.NextTick();
+    if (!next) {
+        return;
+    }
+    const GameTime wait = *next - Now();
+    if (wait <= FrameSoon) {
+        RequestFrame();
+    } else if (!timer_ && !frameRequested_) {
+        const double milliseconds = std::chrono::duration<double, std::milli>(wait).count();
+        timer_ = emscripten_set_timeout(OnTimer, milliseconds, this);
+    }
+}
+
+void PageFrontEnd::RequestFrame() {
+    if (!frameRequested_) {
+        frameRequested_ = true;
+        emscripten_request_animation_frame(OnAnimationFrame, this);
+    }
+}
+
+} // namespace kelmory

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
+#pragma once
+
+// The game in a browser page: a second front end on the game, beside the desktop window.
+// The page's controls give the game its commands (main.cpp receives them); the front end
+// shows what the game says through the page (Page.h) and draws the board into the page's
+// canvas with WebGL 2. Nothing waits: the browser calls back when an animation frame or a
+// timer is due, and the game's clock decides what that frame shows.
+
+#include "game/Game.h"
+#include "render/PuzzleRenderer.h"
+#include "web/WebGLDirect3D.h"
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace kelmory {
+
+class PageFrontEnd {
+public:
+    PageFrontEnd();
+    PageFrontEnd(const PageFrontEnd&) = delete;
+    PageFrontEnd& operator=(const PageFrontEnd&) = delete;
+
+    // Start-up: the splash, the game's start and the 3D device on the page's canvas.
+    void Start();
+
+    // A command of the player's, then whatever the game says to it.
+    void Command(const std::function<void(Game&)>& command);
+    // The answer to the dialog on screen.
+    void Reply(bool yes);
+    // The view scroll bars moved.
+    void ViewChanged(ViewValues view);
+    // The file the player chose to load: its name and its first bytes (a puzzle has 22), or
+    // why the browser could not read it.
+    void FileChosen(const std::string& fileName, std::span<const std::uint8_t> bytes);
+    void FileUnreadable(const std::string& fileName, const std::string& reason);
+    void FileChoiceCancelled();
+    // The canvas must be drawn again: its size on the display changed, or the browser took
+    // its context away (the frame then reports the device's failure).
+    void RepaintWanted();
+
+    // The browser's animation frame: the game's time moves on and the picture is drawn if it
+    // changed.
+    void AnimationFrame();
+    // The timer set for the game's next tick went off.
+    void TimerFired();
+
+private:
+    // After every command, answer and frame: the dialog, the file request, the controls,
+    // the splash, the end, and when to come back.
+    void Sync();
+    void ServeFileRequest(FileChoice choice);
+    void ShowControls();
+    void DrawFrame();
+    void Finish();
+    void Schedule();
+    void RequestFrame();
+    GameTime Now() const;
+
+    Game game_;
+    WebCanvas canvas_;
+    PuzzleRenderer renderer_;
+    ViewValues view_;
+
+    std::optional<Dialog> shownDialog_;
+    bool fileRequestServed_ = false;
+    bool showingSplash_ = true;
+    bool repaintWanted_ = false;
+    bool frameRequested_ = false;
+    std::optional<long> timer_;
+    bool finished_ = false;
+};
+
+} // namespace kelmory

@@ -1,0 +1,504 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
+#include "WebGLDirect3D.h"
+
+#include "geometry/PuzzleVertex.h"
+#include "render/MatrixBuilders.h"
+
+#include <GLES3/gl3.h>
+#include <cmath>
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+#include <optional>
+
+namespace kelmory {
+
+namespace {
+
+// Points are row vectors times Direct3D matrices. Uploaded as they lie in memory, WebGL
+// reads each such matrix as its transpose, which is the same transform for column vectors.
+// Direct3D's clip depth runs 0 .. w and WebGL's -w .. w. The colour arrives as the bytes of
+// an ARGB number in memory, B, G, R, A: the shader puts them in order.
+constexpr const char* VertexShaderSource = R"(#version 300 es
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 diffuse;
+uniform mat4 worldViewProjection;
+uniform bool lighting;
+out vec4 colour;
+void main() {
+    vec4 clip = worldViewProjection * vec4(position, 1.0);
+    clip.z = 2.0 * clip.z - clip.w;
+    gl_Position = clip;
+    // There are no lights on this device: lit, every vertex is black.
+    colour = lighting ? vec4(0.0, 0.0, 0.0, diffuse.a) : diffuse.bgra;
+}
+)";
+
+constexpr const char* FragmentShaderSource = R"(#version 300 es
+precision mediump float;
+in vec4 colour;
+out vec4 fragment;
+void main() { fragment = colour; }
+)";
+
+constexpr GLuint PositionAttribute = 0;
+constexpr GLuint ColourAttribute = 1;
+constexpr std::uintptr_t ColourOffset = 24;
+
+// The context, shared by a device and its vertex buffers so that a buffer can always
+// delete its storage in the context that made it; the context goes with the last of them.
+struct WebGLState {
+    explicit WebGLState(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE handle) : context(handle) {}
+    ~WebGLState() { emscripten_webgl_destroy_context(context); }
+    WebGLState(const WebGLState&) = delete;
+    WebGLState& operator=(const WebGLState&) = delete;
+
+    // Taken away by the browser (a GPU reset, too many contexts): nothing draws any more.
+    bool Lost() const { return emscripten_is_webgl_context_lost(context) != 0; }
+
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context;
+    const IDirect3DVertexBuffer8* stream = nullptr; // bound by SetStreamSource
+};
+
+// Every error WebGL has noted since the last look. Each look waits until the GPU process has
+// drawn everything asked of it so far: with software rendering a look at every frame took
+// 21 of the 25 ms a frame cost the page. So the device looks when it makes its resources,
+// and at Present no more than once in this interval; WebGL keeps each error until it is
+// looked at, so none is missed, only told a little later.
+constexpr double ErrorLookInterval = 1000; // milliseconds
+
+D3DResult WebGLErrors(const WebGLState& state) {
+    if (state.Lost()) {
+        return D3DResult::DriverInternalError;
+    }
+    D3DResult result = D3DResult::Ok;
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
+        result = error == GL_OUT_OF_MEMORY ? D3DResult::OutOfVideoMemory
+                                           : D3DResult::DriverInternalError;
+    }
+    return result;
+}
+
+GLuint CompileShader(GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled != GL_TRUE) {
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+// The program of the two shaders above; 0 when WebGL will not build it.
+GLuint BuildProgram() {
+    const GLuint vertex = CompileShader(GL_VERTEX_SHADER, VertexShaderSource);
+    const GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, FragmentShaderSource);
+    GLuint program = 0;
+    if (vertex != 0 && fragment != 0) {
+        program = glCreateProgram();
+        glAttachShader(program, vertex);
+        glAttachShader(program, fragment);
+        glLinkProgram(program);
+        GLint linked = GL_FALSE;
+        glGetProgramiv(program, GL_LINK_STATUS, &linked);
+        if (linked != GL_TRUE) {
+            glDeleteProgram(program);
+            program = 0;
+        }
+    }
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    return program;
+}
+
+class WebGLVertexBuffer final : public IDirect3DVertexBuffer8 {
+public:
+    WebGLVertexBuffer(std::shared_ptr<WebGLState> state, GLuint name, std::uint32_t length)
+        : state_(std::move(state)), name_(name), length_(length) {}
+
+    ~WebGLVertexBuffer() override {
+        if (state_->stream == this) {
+            state_->stream = nullptr;
+        }
+        glDeleteBuffers(1, &name_);
+    }
+
+    D3DResult Fill(std::uint32_t offset, std::uint32_t size, std::uint32_t,
+                   const void* source) override {
+        if (source == nullptr || offset > length_ || size > length_ - offset) {
+            return D3DResult::InvalidCall;
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, name_);
+        glBufferSubData(GL_ARRAY_BUFFER, GLintptr(offset), GLsizeiptr(size), source);
+        return WebGLErrors(*state_);
+    }
+
+    bool BelongsTo(const WebGLState& state) const { return state_.get() == &state; }
+    GLuint Name() const { return name_; }
+    std::uint32_t Length() const { return length_; }
+
+private:
+    std::shared_ptr<WebGLState> state_;
+    GLuint name_;
+    std::uint32_t length_;
+};
+
+class WebGLDevice final : public IDirect3DDevice8 {
+public:
+    static D3DResult Create(const WebCanvas& canvas, bool depth,
+                            std::unique_ptr<IDirect3DDevice8>& device);
+    ~WebGLDevice() override;
+
+    D3DResult SetRenderState(RenderState state, std::uint32_t value) override;
+    D3DResult CreateVertexBuffer(std::uint32_t length, std::uint32_t usage, std::uint32_t format,
+                                 MemoryPool pool,
+                                 std::unique_ptr<IDirect3DVertexBuffer8>& buffer) override;
+    D3DResult Clear(std::uint32_t rectCount, std::uint32_t flags, std::uint32_t colour, float z,
+                    std::uint32_t stencil) override;
+    D3DResult BeginScene() override;
+    D3DResult EndScene() override;
+    D3DResult Present() override;
+    D3DResult SetStreamSource(std::uint32_t stream, IDirect3DVertexBuffer8* buffer,
+                              std::uint32_t stride) override;
+    D3DResult SetVertexShader(std::uint32_t format) override;
+    D3DResult SetTransform(TransformState state, const D3DMatrix& matrix) override;
+    D3DResult MultiplyTransform(TransformState state, const D3DMatrix& matrix) override;
+    D3DResult DrawPrimitive(PrimitiveType type, std::uint32_t start, std::uint32_t count) override;
+
+private:
+    WebGLDevice(std::shared_ptr<WebGLState> state, bool depth)
+        : state_(std::move(state)), hasDepth_(depth) {}
+    D3DResult Initialise();
+    D3DMatrix* Transform(TransformState state);
+
+    std::shared_ptr<WebGLState> state_;
+    bool hasDepth_;
+    GLuint program_ = 0;
+    GLint worldViewProjection_ = -1;
+    GLint lighting_ = -1;
+    GLuint vertexArray_ = 0;
+
+    D3DMatrix world_ = MatrixIdentity();
+    D3DMatrix view_ = MatrixIdentity();
+    D3DMatrix projection_ = MatrixIdentity();
+    bool transformsChanged_ = true;
+    bool inScene_ = false;
+    bool formatSet_ = false;
+    std::uint32_t streamVertices_ = 0;
+    std::optional<double> lastErrorLook_; // when Present last looked for errors
+};
+
+D3DResult WebGLDevice::Create(const WebCanvas& canvas, bool depth,
+                              std::unique_ptr<IDirect3DDevice8>& device) {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.alpha = EM_FALSE; // X8R8G8B8: the picture is opaque
+    attributes.depth = depth ? EM_TRUE : EM_FALSE;
+    attributes.stencil = EM_FALSE;
+    attributes.antialias = EM_FALSE; // as the desktop draws: edges are not smoothed
+    // The game draws a frame only when the picture changes; the canvas keeps it until then.
+    attributes.preserveDrawingBuffer = EM_TRUE;
+    attributes.majorVersion = 2;
+    attributes.minorVersion = 0;
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
+        emscripten_webgl_create_context(canvas.Selector().c_str(), &attributes);
+    if (context <= 0) {
+        return D3DResult::NotAvailable;
+    }
+    auto state = std::make_shared<WebGLState>(context);
+    if (emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
+        return D3DResult::NotAvailable;
+    }
+    std::unique_ptr<WebGLDevice> made(new WebGLDevice(std::move(state), depth));
+    const D3DResult result = made->Initialise();
+    if (result == D3DResult::Ok) {
+        device = std::move(made);
+    }
+    return result;
+}
+
+D3DResult WebGLDevice::Initialise() {
+    program_ = BuildProgram();
+    if (program_ == 0) {
+        return D3DResult::DriverInternalError;
+    }
+    worldViewProjection_ = glGetUniformLocation(program_, "worldViewProjection");
+    lighting_ = glGetUniformLocation(program_, "lighting");
+    glGenVertexArrays(1, &vertexArray_);
+    // A new device starts as Direct3D's does: depth test on when there is a depth buffer,
+    // counter-clockwise triangles culled, solid fill, lighting on.
+    glUseProgram(program_);
+    glUniform1i(lighting_, GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    if (hasDepth_) {
+        glEnable(GL_DEPTH_TEST);
+    }
+    glEnable(GL_CULL_FACE);
+    // WebGL judges a triangle's turn on screen as Direct3D does: the "front" it keeps is the
+    // clockwise one.
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    return WebGLErrors(*state_);
+}
+
+WebGLDevice::~WebGLDevice() {
+    glDeleteVertexArrays(1, &vertexArray_);
+    glDeleteProgram(program_);
+}
+
+D3DResult WebGLDevice::SetRenderState(RenderState state, std::uint32_t value) {
+    switch (state) {
+    case RenderState::CullMode:
+        if (value == CullNone) {
+            glDisable(GL_CULL_FACE);
+        } else if (value == CullClockwise || value == CullCounterClockwise) {
+            glEnable(GL_CULL_FACE);
+            glFrontFace(value == CullCounterClockwise ? GL_CW : GL_CCW);
+        } else {
+            return D3DResult::InvalidCall;
+        }
+        return D3DResult::Ok;
+    case RenderState::ZEnable:
+        if (value > 1 || (value == 1 && !hasDepth_)) {
+            return D3DResult::InvalidCall;
+        }
+        value == 1 ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+        return D3DResult::Ok;
+    case RenderState::FillMode:
+        if (value < FillPoint || value > FillSolid) {
+            return D3DResult::InvalidCall;
+        }
+        // WebGL fills its triangles and knows no other way to draw them.
+        return value == FillSolid ? D3DResult::Ok : D3DResult::NotAvailable;
+    case RenderState::Lighting:
+        if (value > 1) {
+            return D3DResult::InvalidCall;
+        }
+        glUseProgram(program_);
+        glUniform1i(lighting_, value == 1 ? GL_TRUE : GL_FALSE);
+        return D3DResult::Ok;
+    }
+    return D3DResult::InvalidCall;
+}
+
+D3DResult WebGLDevice::CreateVertexBuffer(std::uint32_t length, std::uint32_t, std::uint32_t,
+                                          MemoryPool pool,
+                                          std::unique_ptr<IDirect3DVertexBuffer8>& buffer) {
+    if (length == 0 || pool != MemoryPool::Default) {
+        return D3DResult::InvalidCall;
+    }
+    GLuint name = 0;
+    glGenBuffers(1, &name);
+    glBindBuffer(GL_ARRAY_BUFFER, name);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(length), nullptr, GL_STATIC_DRAW);
+    const D3DResult result = WebGLErrors(*state_);
+    if (result != D3DResult::Ok) {
+        glDeleteBuffers(1, &name);
+        return result;
+    }
+    buffer = std::make_unique<WebGLVertexBuffer>(state_, name, length);
+    return D3DResult::Ok;
+}
+
+D3DResult WebGLDevice::Clear(std::uint32_t rectCount, std::uint32_t flags, std::uint32_t colour,
+                             float z, std::uint32_t) {
+    if (rectCount != 0 || (flags & ~(ClearTarget | ClearZBuffer)) != 0 ||
+        ((flags & ClearZBuffer) != 0 && !hasDepth_)) {
+        return D3DResult::InvalidCall;
+    }
+    if (state_->Lost()) {
+        return D3DResult::DriverInternalError;
+    }
+    // The whole canvas, at the size it has now (it follows the display's pixel ratio).
+    int width = 0;
+    int height = 0;
+    emscripten_webgl_get_drawing_buffer_size(state_->context, &width, &height);
+    glViewport(0, 0, width, height);
+    const auto channel = [colour](int shift) { return float((colour >> shift) & 0xFF) / 255.0f; };
+    glClearColor(channel(16), channel(8), channel(0), 1.0f);
+    glClearDepthf(z);
+    glDepthMask(GL_TRUE);
+    GLbitfield bits = 0;
+    bits |= (flags & ClearTarget) != 0 ? GL_COLOR_BUFFER_BIT : 0;
+    bits |= (flags & ClearZBuffer) != 0 ? GL_DEPTH_BUFFER_BIT : 0;
+    glClear(bits);
+    return D3DResult::Ok;
+}
+
+D3DResult WebGLDevice::BeginScene() {
+    if (inScene_) {
+        return D3DResult::InvalidCall;
+    }
+    glUseProgram(program_);
+    glBindVertexArray(vertexArray_);
+    inScene_ = true;
+    return D3DResult::Ok;
+}
+
+D3DResult WebGLDevice::EndScene() {
+    if (!inScene_) {
+        return D3DResult::InvalidCall;
+    }
+    inScene_ = false;
+    return D3DResult::Ok;
+}
+
+// The browser shows the canvas once the page's code returns; what is left is to hear
+// whether anything went wrong.
+D3DResult WebGLDevice::Present() {
+    if (state_->Lost()) {
+        return D3DResult::DriverInternalError;
+    }
+    const double now = emscripten_get_now();
+    if (lastErrorLook_ && now - *lastErrorLook_ < ErrorLookInterval) {
+        return D3DResult::Ok;
+    }
+    lastErrorLook_ = now;
+    return WebGLErrors(*state_);
+}
+
+D3DResult WebGLDevice::SetStreamSource(std::uint32_t stream, IDirect3DVertexBuffer8* buffer,
+                                       std::uint32_t stride) {
+    auto* webBuffer = dynamic_cast<WebGLVertexBuffer*>(buffer);
+    if (stream != 0 ||
+        (buffer != nullptr && (webBuffer == nullptr || !webBuffer->BelongsTo(*state_))) ||
+        (buffer != nullptr && stride != PuzzleVertexSize)) {
+        return D3DResult::InvalidCall;
+    }
+    state_->stream = webBuffer;
+    streamVertices_ = webBuffer ? webBuffer->Length() / stride : 0;
+    if (webBuffer == nullptr) {
+        return D3DResult::Ok;
+    }
+    // Position at bytes 0-11, the colour at 24-27.
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, webBuffer->Name());
+    glVertexAttribPointer(PositionAttribute, 3, GL_FLOAT, GL_FALSE, GLsizei(stride), nullptr);
+    glVertexAttribPointer(ColourAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, GLsizei(stride),
+                          reinterpret_cast<const void*>(ColourOffset));
+    glEnableVertexAttribArray(PositionAttribute);
+    glEnableVertexAttribArray(ColourAttribute);
+    return D3DResult::Ok;
+}
+
+D3DResult WebGLDevice::SetVertexShader(std::uint32_t format) {
+    if (format != PuzzleVertexFormat) {
+        return D3DResult::InvalidCall; // the one vertex layout this device reads
+    }
+    formatSet_ = true;
+    return D3DResult::Ok;
+}
+
+D3DMatrix* WebGLDevice::Transform(TransformState state) {
+    switch (state) {
+    case TransformState::World:
+        return &world_;
+    case TransformState::View:
+        return &view_;
+    case TransformState::Projection:
+        return &projection_;
+    }
+    return nullptr;
+}
+
+D3DResult WebGLDevice::SetTransform(TransformState state, const D3DMatrix& matrix) {
+    D3DMatrix* transform = Transform(state);
+    if (transform == nullptr) {
+        return D3DResult::InvalidCall;
+    }
+    *transform = matrix;
+    transformsChanged_ = true;
+    return D3DResult::Ok;
+}
+
+D3DResult WebGLDevice::MultiplyTransform(TransformState state, const D3DMatrix& matrix) {
+    D3DMatrix* transform = Transform(state);
+    if (transform == nullptr) {
+        return D3DResult::InvalidCall;
+    }
+    *transform = MatrixMultiply(matrix, *transform);
+    transformsChanged_ = true;
+    return D3DResult::Ok;
+}
+
+D3DResult WebGLDevice::DrawPrimitive(PrimitiveType type, std::uint32_t start, std::uint32_t count) {
+    const std::uint64_t end = std::uint64_t{start} + count + 2;
+    if (type != PrimitiveType::TriangleStrip || !inScene_ || state_->stream == nullptr ||
+        !formatSet_ || count == 0 || end > streamVertices_) {
+        return D3DResult::InvalidCall;
+    }
+    if (transformsChanged_) {
+        const D3DMatrix all = MatrixMultiply(MatrixMultiply(world_, view_), projection_);
+        glUniformMatrix4fv(worldViewProjection_, 1, GL_FALSE, &all.m[0][0]);
+        transformsChanged_ = false;
+    }
+    glDrawArrays(GL_TRIANGLE_STRIP, GLint(start), GLsizei(count + 2));
+    return D3DResult::Ok;
+}
+
+class WebGLDirect3D8 final : public IDirect3D8 {
+public:
+    // A page knows nothing of the display's mode; the canvas is drawn in full colour.
+    D3DResult GetAdapterDisplayMode(std::uint32_t adapter, DisplayMode& mode) override {
+        if (adapter != 0) {
+            return D3DResult::InvalidCall;
+        }
+        mode = DisplayMode{};
+        mode.format = FormatX8R8G8B8;
+        return D3DResult::Ok;
+    }
+
+    D3DResult CreateDevice(std::uint32_t adapter, DeviceType type, DeviceWindow* focusWindow,
+                           std::uint32_t, PresentParameters& parameters,
+                           std::unique_ptr<IDirect3DDevice8>& device) override {
+        auto* canvas = dynamic_cast<WebCanvas*>(parameters.deviceWindow ? parameters.deviceWindow
+                                                                        : focusWindow);
+        if (adapter != 0 || canvas == nullptr || parameters.backBufferCount > 1) {
+            return D3DResult::InvalidCall;
+        }
+        if (type != DeviceType::Hardware || !parameters.windowed) {
+            return D3DResult::NotAvailable; // a canvas's device is all this backend makes
+        }
+        bool depth = false;
+        if (parameters.enableAutoDepthStencil) {
+            if (parameters.autoDepthStencilFormat != FormatD16) {
+                return D3DResult::InvalidCall;
+            }
+            depth = true;
+        }
+        canvas->FitToDisplay();
+        return WebGLDevice::Create(*canvas, depth, device);
+    }
+};
+
+} // namespace
+
+bool WebCanvas::FitToDisplay() {
+    double cssWidth = 0;
+    double cssHeight = 0;
+    if (emscripten_get_element_css_size(selector_.c_str(), &cssWidth, &cssHeight) !=
+        EMSCRIPTEN_RESULT_SUCCESS) {
+        return false;
+    }
+    const double ratio = emscripten_get_device_pixel_ratio();
+    const int width = static_cast<int>(std::lround(cssWidth * ratio));
+    const int height = static_cast<int>(std::lround(cssHeight * ratio));
+    int shownWidth = 0;
+    int shownHeight = 0;
+    emscripten_get_canvas_element_size(selector_.c_str(), &shownWidth, &shownHeight);
+    if (width == shownWidth && height == shownHeight) {
+        return false;
+    }
+    emscripten_set_canvas_element_size(selector_.c_str(), width, height);
+    return true;
+}
+
+std::unique_ptr<IDirect3D8> WebGLDirectX8::Direct3DCreate() {
+    return std::make_unique<WebGLDirect3D8>();
+}
+
+} // namespace kelmory

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
+// The page's entry: main() starts the game, and each function below is one control of the
+// page (page/page.js calls them). They return at once; the browser calls the game back for
+// its animation frames.
+
+#include "web/PageFrontEnd.h"
+
+#include <algorithm>
+#include <emscripten/emscripten.h>
+#include <memory>
+
+namespace {
+
+using namespace kelmory;
+
+PageFrontEnd& FrontEnd() {
+    static PageFrontEnd frontEnd;
+    return frontEnd;
+}
+
+void Command(const std::function<void(Game&)>& command) {
+    FrontEnd().Command(command);
+}
+
+// "TopL", "TopR", "BottomL", "BottomR", "Up", "Down": the names the page's buttons carry.
+std::optional<Move> MoveNamed(std::string_view name) {
+    const auto* found = std::find_if(AllMoves.begin(), AllMoves.end(),
+                                     [name](Move move) { return MoveName(move) == name; });
+    return found == AllMoves.end() ? std::nullopt : std::optional(*found);
+}
+
+std::int16_t Clamped(int value, int largest) {
+    return static_cast<std::int16_t>(std::clamp(value, -largest, largest));
+}
+
+} // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void kelmory_press(const char* move) {
+    if (const std::optional<Move> named = MoveNamed(move)) {
+        Command([named](Game& game) { game.Press(*named); });
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void kelmory_undo() {
+    Command([](Game& game) { game.Undo(); });
+}
+
+EMSCRIPTEN_KEEPALIVE void kelmory_new_puzzle() {
+    Command([](Game& game) { game.NewPuzzle(); });
+}
+
+EMSCRIPTEN_KEEPALIVE void kelmory_choose_mode(int code) {
+    if (const std::optional<PuzzleMode> mode = ModeFromCode(static_cast<std::int16_t>(code))) {
+        Command([mode](Game& game) { game.ChooseMode(*mode); });
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void kelmory_save() {
+    Command([](Game& game) { game.Save(); });
+}
+
+EMSCRIPTEN_KEEPALIVE void kelmory_load() {
+    Command([](Game& game) { game.Load(); });
+}
+
+// "Exit", and the page's own closing: the game decides, as it does for the window.
+EMSCRIPTEN_KEEPALIVE void kelmory_close() {
+    Command([](Game& game) { game.Close(); });
+}
+
+EMSCRIPTEN_KEEPALIVE void kelmory_reply(int yes) {
+    FrontEnd().Reply(yes != 0);
+}
+
+// The two view scroll bars: hsbRotate -314..314, vsbView -105..105.
+EMSCRIPTEN_KEEPALIVE void kelmory_view(int rotate, int view) {
+    FrontEnd().ViewChanged(ViewValues{Clamped(rotate, 314), Clamped(view, 105)});
+}
+
+EMSCRIPTEN_KEEPALIVE void kelmory_file_chosen(const char* fileName, const std::uint8_t* bytes,
+                                              int size) {
+    FrontEnd().FileChosen(fileName, std::span(bytes, static_cast<std::size_t>(std::max(size, 0))));
+}
+
+EMSCRIPTEN_KEEPALIVE void kelmory_file_unreadable(const char* fileName, const char* reason) {
+    FrontEnd().FileUnreadable(fileName, reason);
+}
+
+EMSCRIPTEN_KEEPALIVE void kelmory_file_choice_cancelled() {
+    FrontEnd().FileChoiceCancelled();
+}
+
+} // extern "C"
+
+int main() {
+    FrontEnd().Start();
+    return 0;
+}

@@ -1,0 +1,393 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
+// The page's side of the game: each control gives the game (kelmory.js) its command, and
+// the game tells the page what to show through Module.page. The game decides everything;
+// the page only maps.
+'use strict';
+
+(function () {
+  const element = (id) => document.getElementById(id);
+
+  // Calls into the game once it is running; before that a click does nothing, as it does
+  // during the splash.
+  let running = false;
+  function game(name, ...args) {
+    if (running) {
+      Module['_kelmory_' + name](...args);
+    }
+  }
+  function gameWithText(name, types, args) {
+    if (running) {
+      Module.ccall('kelmory_' + name, null, types, args);
+    }
+  }
+
+  // ---- The controls -----------------------------------------------------------------------
+
+  const rotateBar = element('hsbRotate');
+  const viewBar = element('vsbView');
+  const undoButton = element('cmdUndo');
+  const slideButtons = [element('cmdSlide_0'), element('cmdSlide_1')];
+  const modeItems = [element('mnoMode_0'), element('mnoMode_1')];
+  let unsaved = false;
+
+  for (const button of document.querySelectorAll('button.move')) {
+    button.addEventListener('click', () =>
+      gameWithText('press', ['string'], [button.dataset.move]));
+  }
+  undoButton.addEventListener('click', () => game('undo'));
+
+  // The view follows a dragged thumb ("input") as well as a click or a key ("change").
+  function viewChanged() {
+    game('view', Number(rotateBar.value), Number(viewBar.value));
+  }
+  // The bars' steps: an arrow key moves by the small change, Page Up and Page Down by the
+  // large one, Home and End to the ends, each in the direction its key points on screen.
+  function stepWithKeys(bar, small, large, towardsLargestKeys, towardsSmallestKeys) {
+    bar.addEventListener('input', viewChanged);
+    bar.addEventListener('change', viewChanged);
+    bar.addEventListener('keydown', (event) => {
+      const steps = {
+        [towardsLargestKeys[0]]: small, [towardsLargestKeys[1]]: small,
+        [towardsSmallestKeys[0]]: -small, [towardsSmallestKeys[1]]: -small,
+        PageUp: large, PageDown: -large,
+        Home: Number(bar.max) * 2, End: -Number(bar.max) * 2,
+      };
+      if (!(event.key in steps) || event.altKey || event.ctrlKey || event.metaKey) {
+        return;
+      }
+      event.preventDefault();
+      const value = Math.max(Number(bar.min),
+                             Math.min(Number(bar.max), Number(bar.value) + steps[event.key]));
+      if (value !== Number(bar.value)) {
+        bar.value = String(value);
+        viewChanged();
+      }
+    });
+  }
+  // 314 lies at the left end of hsbRotate, 105 at the top of vsbView.
+  stepWithKeys(rotateBar, 5, 20, ['ArrowLeft', 'ArrowUp'], ['ArrowRight', 'ArrowDown']);
+  stepWithKeys(viewBar, 4, 10, ['ArrowUp', 'ArrowLeft'], ['ArrowDown', 'ArrowRight']);
+
+  // ---- Menus ------------------------------------------------------------------------------
+
+  const menuTitles = Array.from(document.querySelectorAll('.menuTitle'));
+  let openTitle = null;
+
+  function dropdownOf(title) {
+    return title.nextElementSibling;
+  }
+  function closeMenu() {
+    if (openTitle) {
+      dropdownOf(openTitle).hidden = true;
+      openTitle.setAttribute('aria-expanded', 'false');
+      openTitle = null;
+    }
+  }
+  function openMenu(title, focusFirst) {
+    closeMenu();
+    openTitle = title;
+    title.setAttribute('aria-expanded', 'true');
+    const dropdown = dropdownOf(title);
+    dropdown.hidden = false;
+    (focusFirst ? dropdown.querySelector('button') : title).focus();
+  }
+  for (const title of menuTitles) {
+    title.addEventListener('click', () => {
+      openTitle === title ? closeMenu() : openMenu(title, false);
+    });
+    // With one menu open, pointing at another title opens that one instead.
+    title.addEventListener('mouseenter', () => {
+      if (openTitle && openTitle !== title) {
+        openMenu(title, false);
+      }
+    });
+  }
+  document.addEventListener('mousedown', (event) => {
+    if (openTitle && !openTitle.parentElement.contains(event.target)) {
+      closeMenu();
+    }
+  });
+  function menuItem(id, command) {
+    element(id).addEventListener('click', () => {
+      closeMenu();
+      command();
+    });
+  }
+  menuItem('mnuNew', () => game('new_puzzle'));
+  menuItem('mnuLoad', () => game('load'));
+  menuItem('mnuSave', () => game('save'));
+  menuItem('mnuExit', () => game('close'));
+  for (const item of modeItems) {
+    menuItem(item.id, () => game('choose_mode', Number(item.dataset.mode)));
+  }
+  menuItem('mnuAbout', showAbout);
+
+  // In an open menu: the arrow keys move between items, a letter chooses its item, Esc
+  // closes the menu.
+  function keyInMenu(event) {
+    const dropdown = dropdownOf(openTitle);
+    const items = Array.from(dropdown.querySelectorAll('button'));
+    const at = items.indexOf(document.activeElement);
+    if (event.key === 'Escape') {
+      const title = openTitle;
+      closeMenu();
+      title.focus();
+    } else if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+      const step = event.key === 'ArrowDown' ? 1 : items.length - 1;
+      items[(Math.max(at, 0) + step) % items.length].focus();
+    } else if (event.key === 'ArrowLeft' || event.key === 'ArrowRight') {
+      const step = event.key === 'ArrowRight' ? 1 : menuTitles.length - 1;
+      openMenu(menuTitles[(menuTitles.indexOf(openTitle) + step) % menuTitles.length], true);
+    } else if (!event.altKey && !event.ctrlKey && !event.metaKey &&
+               items.some((item) => item.dataset.key === event.key.toUpperCase())) {
+      items.find((item) => item.dataset.key === event.key.toUpperCase()).click();
+    } else {
+      return;
+    }
+    event.preventDefault();
+  }
+
+  // ---- Access keys ------------------------------------------------------------------------
+  // Alt with the underlined letter, as on the desktop. Alt+F, Alt+E and Alt+D stay the
+  // browser's own (its menu and its address bar): the File menu opens with F10 instead, and
+  // "Down" is reached with Tab.
+
+  function enabled(control) {
+    return !control.disabled;
+  }
+  // A caption that is no control moves the focus to the next control that can take it.
+  function focusFirst(...controls) {
+    const control = controls.find(enabled);
+    if (control) {
+      control.focus();
+    }
+  }
+  // Keys shared by several controls move the focus round them; a key of one control alone
+  // presses it.
+  function pressOrCycle(...controls) {
+    const ready = controls.filter(enabled);
+    if (ready.length === 1) {
+      ready[0].focus();
+      ready[0].click();
+    } else if (ready.length > 1) {
+      ready[(ready.indexOf(document.activeElement) + 1) % ready.length].focus();
+    }
+  }
+  const accessKeys = {
+    KeyM: () => openMenu(element('mnuMode'), true),
+    KeyH: () => openMenu(element('mnuHelp'), true),
+    KeyR: () => focusFirst(element('cmdTop_0'), element('cmdTop_1')),
+    KeyT: () => focusFirst(element('cmdTop_0'), element('cmdTop_1')),
+    KeyB: () => focusFirst(element('cmdBottom_0'), element('cmdBottom_1')),
+    KeyS: () => focusFirst(...slideButtons, undoButton),
+    KeyU: () => pressOrCycle(slideButtons[0], undoButton),
+  };
+  function anyBoxOpen() {
+    return document.querySelector('dialog[open]') !== null || !element('endScreen').hidden;
+  }
+  document.addEventListener('keydown', (event) => {
+    if (anyBoxOpen()) {
+      return;
+    }
+    if (openTitle) {
+      keyInMenu(event);
+    } else if (event.key === 'F10' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+      event.preventDefault();
+      openMenu(element('mnuFile'), true);
+    } else if (event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey &&
+               event.code in accessKeys) {
+      event.preventDefault();
+      accessKeys[event.code]();
+    }
+  });
+
+  // ---- Message boxes ----------------------------------------------------------------------
+
+  // Shows a message (OK) or a question (Yes, No) in `box`; `answer` hears which button was
+  // pressed (Esc is No, or OK).
+  function openBox(box, title, text, question, answer) {
+    box.querySelector('.title').textContent = title;
+    box.querySelector('.text').textContent = text.replace(/\r\n/g, '\n');
+    const yes = box.querySelector('.yes');
+    const no = box.querySelector('.no');
+    const ok = box.querySelector('.ok');
+    if (yes) {
+      yes.hidden = !question;
+      no.hidden = !question;
+    }
+    ok.hidden = question;
+    box.answer = answer;
+    if (!box.open) {
+      box.showModal();
+    }
+    (question ? yes : ok).focus();
+  }
+  for (const box of document.querySelectorAll('dialog.messageBox')) {
+    const reply = (yes) => {
+      if (box.answer) {
+        box.answer(yes);
+      }
+    };
+    for (const [name, yes] of [['yes', true], ['no', false], ['ok', true]]) {
+      const button = box.querySelector('.' + name);
+      if (button) {
+        button.addEventListener('click', () => reply(yes));
+      }
+    }
+    box.addEventListener('cancel', (event) => {
+      event.preventDefault();
+      reply(box.querySelector('.yes') && !box.querySelector('.yes').hidden ? false : true);
+    });
+  }
+  const messageBox = element('messageBox');
+
+  // ---- Files ------------------------------------------------------------------------------
+
+  const fileInput = element('dlgFile');
+  const fileBox = element('fileBox');
+
+  // A puzzle has 22 bytes: no more of the file is read.
+  async function readChosenFile() {
+    const file = fileInput.files[0];
+    fileInput.value = '';
+    if (!file) {
+      game('file_choice_cancelled');
+      return;
+    }
+    try {
+      const bytes = new Uint8Array(await file.slice(0, 22).arrayBuffer());
+      gameWithText('file_chosen', ['string', 'array', 'number'], [file.name, bytes, bytes.length]);
+    } catch (error) {
+      gameWithText('file_unreadable', ['string', 'string'], [file.name, String(error.message)]);
+    }
+  }
+  fileInput.addEventListener('change', readChosenFile);
+  fileInput.addEventListener('cancel', () => game('file_choice_cancelled'));
+
+  // The browser opens its file chooser only at a click of the player's.
+  function chooseFile() {
+    if (!navigator.userActivation || navigator.userActivation.isActive) {
+      fileInput.click();
+      return;
+    }
+    fileBox.showModal();
+    fileBox.querySelector('.choose').focus();
+  }
+  fileBox.querySelector('.choose').addEventListener('click', () => {
+    fileBox.close();
+    fileInput.click();
+  });
+  const cancelChoice = () => {
+    fileBox.close();
+    game('file_choice_cancelled');
+  };
+  fileBox.querySelector('.cancel').addEventListener('click', cancelChoice);
+  fileBox.addEventListener('cancel', (event) => {
+    event.preventDefault();
+    cancelChoice();
+  });
+
+  function offerDownload(bytes, fileName) {
+    const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = fileName;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+  }
+
+  // Leaving the page with an unsaved puzzle asks first, as closing the window does.
+  window.addEventListener('beforeunload', (event) => {
+    if (unsaved) {
+      event.preventDefault();
+      event.returnValue = '';
+    }
+  });
+
+  // ---- The About box ----------------------------------------------------------------------
+
+  const about = element('frmAbout');
+  let aboutTexts = null;
+  function showAbout() {
+    if (!aboutTexts) {
+      return; // the game is not running yet
+    }
+    about.showModal();
+    element('cmdOK').focus();
+  }
+  element('cmdOK').addEventListener('click', () => about.close());
+  element('cmdSysInfo').addEventListener('click', () => {
+    openBox(element('aboutMessageBox'), aboutTexts.title, aboutTexts.noSystemInfo, false,
+            () => element('aboutMessageBox').close());
+  });
+  about.addEventListener('keydown', (event) => {
+    if (event.altKey && event.code === 'KeyS') {
+      event.preventDefault();
+      element('cmdSysInfo').click();
+    }
+  });
+
+  // ---- The end ----------------------------------------------------------------------------
+
+  element('cmdPlayAgain').addEventListener('click', () => window.location.reload());
+
+  // ---- What the game shows ----------------------------------------------------------------
+
+  window.Module = {
+    page: {
+      showSplash(showing) {
+        element('imgSplash').hidden = !showing;
+      },
+      showControls(state) {
+        slideButtons[0].disabled = !state.slideUp;
+        slideButtons[1].disabled = !state.slideDown;
+        undoButton.disabled = !state.undo;
+        rotateBar.disabled = !state.viewBars;
+        viewBar.disabled = !state.viewBars;
+        modeItems.forEach((item, mode) =>
+          item.setAttribute('aria-checked', String(state.checkedMode === mode)));
+        unsaved = state.unsaved;
+      },
+      showDialog(title, text, question) {
+        closeMenu();
+        openBox(messageBox, title, text, question, (yes) => game('reply', yes ? 1 : 0));
+      },
+      closeDialog() {
+        if (messageBox.open) {
+          messageBox.close();
+        }
+      },
+      offerDownload,
+      chooseFile,
+      showEnd(success) {
+        unsaved = false;
+        for (const box of document.querySelectorAll('dialog[open]')) {
+          box.close();
+        }
+        element('endText').textContent = aboutTexts.title +
+          (success ? ' has ended.' : ' had to end.');
+        element('endScreen').hidden = false;
+        element('cmdPlayAgain').focus();
+      },
+      setAbout(texts) {
+        aboutTexts = texts;
+        element('aboutCaption').textContent = texts.caption;
+        element('lblTitle').textContent = texts.title;
+        element('lblVersion').textContent = texts.version;
+        element('lblDescription').textContent = texts.credit.replace(/\r\n/g, '\n');
+        element('lblDisclaimer').textContent = texts.disclaimer;
+      },
+    },
+    onRuntimeInitialized() {
+      running = true;
+    },
+    print(text) {
+      console.log(text);
+    },
+    printErr(text) {
+      console.error(text);
+    },
+  };
+})();
