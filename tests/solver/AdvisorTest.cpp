@@ -20,7 +20,8 @@ class AdvisorTest : public ::testing::Test {
 protected:
     // Everything found until the searches are over (a minute at most: a hang is a failure,
     // not a slow answer).
-    std::vector<Advice> CollectAll() {
+    std::vector<Advice> CollectAll() { return CollectAll(advisor); }
+    static std::vector<Advice> CollectAll(Advisor& advisor) {
         std::vector<Advice> all;
         const auto giveUp = std::chrono::steady_clock::now() + 60s;
         while (advisor.Working() && std::chrono::steady_clock::now() < giveUp) {
@@ -66,6 +67,37 @@ TEST_F(AdvisorTest, AShortWayComesFirstThenTheShortest) {
     }
     EXPECT_TRUE(model.IsSolved(PuzzleMode::Boa));
     EXPECT_LE(found.size(), 2u);
+}
+
+// With first tables to read while the strong ones are made, a way is posted again only when
+// it is shorter, and the last is the shortest, found on the strong tables.
+TEST_F(AdvisorTest, WithFirstTablesEachWayPostedIsShorterThanTheLast) {
+    const auto firstTables = [](PuzzleMode mode) {
+        TablePlan plan = SmallTablePlan(mode);
+        plan.patterns.resize(1);
+        std::erase_if(plan.readings, [](const TablePlan::Reading& r) { return r.table != 0; });
+        return plan;
+    };
+    Advisor twoShelves{
+        std::make_shared<TableShelf>(SmallTablePlan, std::filesystem::path{}, 2, firstTables)};
+    twoShelves.Prepare(PuzzleMode::Boa);
+    const PackedBoard board = RandomWalk(PuzzleMode::Boa, 24, 5);
+    twoShelves.Ask(Advisor::Lane::Par, {9, PuzzleMode::Boa, board.Grid(), std::nullopt, 0});
+    const std::vector<Advice> found = CollectAll(twoShelves);
+    ASSERT_FALSE(found.empty());
+    EXPECT_TRUE(found.back().fewest);
+    for (std::size_t i = 1; i + 1 < found.size(); ++i) {
+        EXPECT_LT(found[i].moves.size(), found[i - 1].moves.size()) << i;
+    }
+    if (found.size() > 1) {
+        EXPECT_LE(found.back().moves.size(), found[found.size() - 2].moves.size());
+    }
+    SliderHandling model;
+    ASSERT_TRUE(model.SetBoard(board.Grid()));
+    for (Move move : found.back().moves) {
+        model.MakeMove(move);
+    }
+    EXPECT_TRUE(model.IsSolved(PuzzleMode::Boa));
 }
 
 // The way known is as short as the lower bound: it is the shortest, without a search.

@@ -47,27 +47,10 @@ protected:
         return model.IsSolved(GetParam());
     }
 
-    // A board `steps` random moves from the solved layout, none taking back the last.
-    static PackedBoard Walked(PuzzleMode mode, int steps, std::uint64_t seed) {
-        SliderHandling model;
-        model.SetSolvedGrid(mode);
-        std::mt19937_64 random(seed);
-        std::optional<Move> last;
-        while (steps > 0) {
-            const Move move = AllMoves[random() % AllMoves.size()];
-            if (model.CanMake(move) && (!last || move != Inverse(*last))) {
-                model.MakeMove(move);
-                last = move;
-                --steps;
-            }
-        }
-        return PackedBoard::From(model.Grid());
-    }
-
     // A board farther from solved than the tables think: a walk of twelve moves.
     PackedBoard Underestimated() const {
         for (std::uint64_t seed = 1; seed < 100; ++seed) {
-            const PackedBoard board = Walked(GetParam(), 12, seed);
+            const PackedBoard board = RandomWalk(GetParam(), 12, seed);
             const int estimate = Bound().Estimate(Bound().Exact(board),
                                                   GetParam() == PuzzleMode::Boa && OddBoa(board));
             if (estimate < static_cast<int>(FewestMoves(Bound(), board)->moves.size())) {
@@ -110,7 +93,7 @@ TEST_P(Searches, TheShortestWayHasTheLengthABreadthFirstSearchFinds) {
 
 TEST_P(Searches, EveryWayFoundFromAWalkedBoardSolvesIt) {
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
-        const PackedBoard board = Walked(GetParam(), 30, seed);
+        const PackedBoard board = RandomWalk(GetParam(), 30, seed);
         SCOPED_TRACE(::testing::Message() << board.Grid());
         const std::optional<SearchResult> quick = QuickPath(Tables(GetParam()), board);
         ASSERT_TRUE(quick);
@@ -148,7 +131,7 @@ TEST_P(Searches, AKnownWayOrLowerBoundSparesTheShortestSearch) {
 TEST_P(Searches, StopWhenAsked) {
     std::stop_source stop;
     stop.request_stop();
-    const PackedBoard board = Walked(GetParam(), 12, 1);
+    const PackedBoard board = RandomWalk(GetParam(), 12, 1);
     EXPECT_FALSE(QuickPath(Tables(GetParam()), board, stop.get_token()));
     EXPECT_FALSE(FewestMoves(Bound(), board, nullptr, 0, stop.get_token()));
 }

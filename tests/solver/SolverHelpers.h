@@ -11,12 +11,31 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <random>
 #include <vector>
 
 namespace kelmory::testing {
 
 // Every board the model calls solved: its solved layout, with the empty cell moved to the
 // bottom of its side or not, and the four sides put in every order, sifted by IsSolved.
+// A board `steps` random moves from the solved layout, none taking back the last.
+inline PackedBoard RandomWalk(PuzzleMode mode, int steps, std::uint64_t seed) {
+    SliderHandling model;
+    model.SetSolvedGrid(mode);
+    std::mt19937_64 random(seed);
+    std::optional<Move> last;
+    while (steps > 0) {
+        const Move move = AllMoves[random() % AllMoves.size()];
+        if (model.CanMake(move) && (!last || move != Inverse(*last))) {
+            model.MakeMove(move);
+            last = move;
+            --steps;
+        }
+    }
+    return PackedBoard::From(model.Grid());
+}
+
 inline std::vector<PackedBoard> ModelSolvedBoards(PuzzleMode mode) {
     SliderHandling model;
     model.SetSolvedGrid(mode);

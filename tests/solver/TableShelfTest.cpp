@@ -6,6 +6,7 @@
 #include "solver/TableShelf.h"
 
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -105,6 +106,52 @@ TEST_F(TableFiles, TheShelfKeepsWhatItBuildsForTheNextRun) {
         EXPECT_EQ(second->Tables()[i].Bytes(), first->Tables()[i].Bytes());
     }
     EXPECT_TRUE(ReadTableFile(damaged, plan.patterns[0])) << "built again and kept";
+}
+
+// A plan of the small tables' first table alone: weaker, and told apart by its size.
+TablePlan FirstOfSmallTables(PuzzleMode mode) {
+    TablePlan plan = SmallTablePlan(mode);
+    plan.patterns.resize(1);
+    std::erase_if(plan.readings, [](const TablePlan::Reading& r) { return r.table != 0; });
+    return plan;
+}
+
+// The strong tables are held back until the test lets them be made: meanwhile the searches
+// get the first ones, and the strong ones replace them for good.
+TEST_F(TableFiles, TheFirstTablesServeUntilTheStrongOnesAreMade) {
+    std::promise<void> letThrough;
+    const std::shared_future<void> strongMayBeMade = letThrough.get_future().share();
+    const auto heldBack = [strongMayBeMade](PuzzleMode mode) {
+        strongMayBeMade.wait();
+        return SmallTablePlan(mode);
+    };
+    TableShelf shelf(heldBack, {}, 1, FirstOfSmallTables);
+    struct LetThrough { // at the latest before the shelf goes, whatever fails
+        std::promise<void>& promise;
+        bool done = false;
+        void Now() {
+            if (!done) {
+                promise.set_value();
+                done = true;
+            }
+        }
+        ~LetThrough() { Now(); }
+    } release{letThrough};
+
+    shelf.Prepare(PuzzleMode::Boa);
+    const std::shared_ptr<const ModeTables> first = shelf.Wait(PuzzleMode::Boa, {});
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Tables().size(), 1u);
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_EQ(shelf.WaitStrongest(PuzzleMode::Boa, stop.get_token()), nullptr);
+
+    release.Now();
+    const std::shared_ptr<const ModeTables> strong = shelf.WaitStrongest(PuzzleMode::Boa, {});
+    ASSERT_NE(strong, nullptr);
+    EXPECT_EQ(strong->Tables().size(), SmallTablePlan(PuzzleMode::Boa).patterns.size());
+    EXPECT_EQ(shelf.Wait(PuzzleMode::Boa, {}), strong);
+    EXPECT_EQ(shelf.Ready(PuzzleMode::Boa), strong);
 }
 
 TEST_F(TableFiles, WaitingEndsWhenStopped) {
