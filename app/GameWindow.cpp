@@ -10,6 +10,8 @@
 #include "render/opengl/OpenGLDirect3D.h"
 #include "render/opengl/PuzzleWindow.h"
 #include "savefile/PuzzleFile.h"
+#include "solver/BackgroundAdvisor.h"
+#include "solver/BackgroundAdvisor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,6 +57,10 @@ std::shared_ptr<TableShelf> GameSolverTables() {
                                         FirstTablePlan);
 }
 
+std::shared_ptr<Advisor> MakeAdvisor(std::shared_ptr<TableShelf> tables) {
+    return tables ? std::make_shared<BackgroundAdvisor>(std::move(tables)) : nullptr;
+}
+
 GameWindow::Options WithDefaults(GameWindow::Options options) {
     if (!options.makeRoot) {
         options.makeRoot = [] { return std::make_unique<OpenGLDirectX8>(); };
@@ -82,7 +88,8 @@ GameWindow::GameWindow(Options options)
       systemRegistry_(options_.sysInfo ? nullptr : SystemRegistry()),
       systemSysInfo_(options_.sysInfo ? nullptr : SystemSysInfo(*systemRegistry_)),
       sysInfo_(options_.sysInfo ? *options_.sysInfo : *systemSysInfo_),
-      game_(GameOptions{options_.random, options_.splashTime, options_.makeSolverTables()}),
+      game_(GameOptions{options_.random, options_.splashTime,
+                        MakeAdvisor(options_.makeSolverTables())}),
       renderer_(options_.makeRoot) {
     setObjectName(QStringLiteral("frmSlider"));
     setWindowTitle(tr("Morvane 3D Puzzles:  Kelmory"));

@@ -13,6 +13,7 @@
 #include "dialogs/GameDialogs.h"
 #include "game/Game.h"
 #include "render/PuzzleRenderer.h"
+#include "solver/TableShelf.h"
 
 #include <QMainWindow>
 #include <array>

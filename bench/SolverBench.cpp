@@ -17,6 +17,7 @@
 // (SharedTableFolder), so only the first run builds them. Build in Release for figures.
 
 #include "game/Game.h"
+#include "solver/BackgroundAdvisor.h"
 #include "solver/Search.h"
 
 #include <algorithm>
@@ -143,7 +144,8 @@ void BM_FirstHint(benchmark::State& state) {
         auto shelf =
             std::make_shared<TableShelf>(GameTablePlan, warm ? SharedTableFolder() : cold,
                                          std::thread::hardware_concurrency(), FirstTablePlan);
-        Game game(GameOptions{nullptr, std::chrono::seconds(2), shelf});
+        Game game(GameOptions{nullptr, std::chrono::seconds(2),
+                              std::make_shared<BackgroundAdvisor>(shelf)});
         const Clock::time_point start = Clock::now();
         Clock::time_point ready = start + std::chrono::seconds(2); // the splash's end
         game.Start(start.time_since_epoch());

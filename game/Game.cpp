@@ -7,7 +7,7 @@ namespace kelmory {
 
 Game::Game(GameOptions options)
     : options_(options), board_(options.random ? *options.random : ownRandom_),
-      advisor_(options.solverTables ? std::make_unique<Advisor>(options.solverTables) : nullptr) {}
+      advisor_(options.advisor) {}
 
 // ---- Start-up and the end ------------------------------------------------------------------
 

@@ -18,9 +18,9 @@
 //     always;
 //   - end when EndedWith() says so.
 //
-// With the solver's tables (GameOptions::solverTables) the game also gives hints, solves the
-// puzzle for the player and knows par: the fewest moves from the puzzle's start. The
-// solver works on threads of its own; the game looks at what it has found at each tick.
+// With an advisor (GameOptions::advisor) the game also gives hints, solves the puzzle for the
+// player and knows par: the fewest moves from the puzzle's start. The advisor's searches
+// work beside the game; the game looks at what they have found at each tick.
 
 #include "game/Animation.h"
 #include "game/GameText.h"
@@ -80,8 +80,8 @@ struct Par {
 struct GameOptions {
     RandomSource* random = nullptr; // the scramble's draws; the game's own generator if null
     GameTime splashTime = std::chrono::seconds(2);
-    // The solver's tables; without them there is no hint, no solving and no par.
-    std::shared_ptr<TableShelf> solverTables = nullptr;
+    // The solver; without it there is no hint, no solving and no par.
+    std::shared_ptr<Advisor> advisor = nullptr;
 };
 
 class Game {
@@ -248,7 +248,7 @@ private:
     std::optional<Animation> animation_;
     std::deque<Command> waiting_;
 
-    std::unique_ptr<Advisor> advisor_; // none without the solver's tables
+    std::shared_ptr<Advisor> advisor_; // none without the solver
     int movesMade_ = 0;
     bool helped_ = false;
     std::optional<Par> par_;

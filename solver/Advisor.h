@@ -3,20 +3,17 @@
 
 #pragma once
 
-// The solver at work beside the game: each search runs on a thread of its own and leaves
-// what it finds in a mailbox, which the game empties when it likes (at each tick). A game
-// never waits for a search: a new search on a lane asks the one before it to stop and leaves
-// it to finish on its own (it notices within about a millisecond); the threads are joined
-// once they have finished, or at the Advisor's end.
-//
-// What the threads share is kept small: the tables, made once and never changed after; and
-// the mailbox, under its mutex. Each search has its own copy of its board and known way.
+// What the game asks of the solver, and what it gets back: a question about a board goes to
+// one of two lanes, and what the searches find waits in a mailbox that the game empties when
+// it likes (at each tick), so that the game never waits for a search. The desktop's
+// searches run on threads of their own (BackgroundAdvisor). Pure logic.
 
-#include "solver/TableShelf.h"
+#include "model/Move.h"
+#include "model/SliderHandling.h"
 
-#include <atomic>
-#include <mutex>
-#include <thread>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace kelmory {
 
@@ -41,46 +38,19 @@ public:
     // Par: the start of each puzzle. Hint: the board the player stands at.
     enum class Lane { Par, Hint };
 
-    explicit Advisor(std::shared_ptr<TableShelf> shelf);
-    Advisor(const Advisor&) = delete;
-    Advisor& operator=(const Advisor&) = delete;
-    ~Advisor();
+    virtual ~Advisor() = default;
 
-    // Starts making the mode's tables, so that they are there when first asked for.
-    void Prepare(PuzzleMode mode) { shelf_->Prepare(mode); }
+    // Gets ready for the mode's questions (its tables), so that they are answered soon.
+    virtual void Prepare(PuzzleMode mode) = 0;
     // Starts a search on the lane, and stops the lane's last one.
-    void Ask(Lane lane, AdviceRequest request);
-    void Stop(Lane lane);
-    void StopAll();
+    virtual void Ask(Lane lane, AdviceRequest request) = 0;
+    virtual void Stop(Lane lane) = 0;
+    virtual void StopAll() = 0;
     // Whether any search is still at work, or what one found waits in the mailbox: the game
     // looks at the mailbox while so.
-    bool Working() const;
+    virtual bool Working() const = 0;
     // What the searches have found since the last call, in order.
-    std::vector<Advice> Collect();
-
-private:
-    struct Mailbox {
-        std::mutex mutex;
-        std::vector<Advice> found; // under mutex
-        std::atomic<int> working{0};
-    };
-    // A search's thread, and whether it has finished (then joining it takes no time).
-    struct Running {
-        std::jthread thread;
-        std::shared_ptr<std::atomic<bool>> finished;
-    };
-    static void Search(std::stop_token stop, AdviceRequest request,
-                       std::shared_ptr<TableShelf> shelf, std::shared_ptr<Mailbox> mailbox,
-                       std::shared_ptr<std::atomic<bool>> finished);
-    // Asks the lane's search to stop, and keeps its thread until it has finished.
-    void Retire(Lane lane);
-    void JoinFinished();
-
-    std::shared_ptr<TableShelf> shelf_;
-    std::shared_ptr<Mailbox> mailbox_ = std::make_shared<Mailbox>();
-    // Last: stopped and joined before the rest goes.
-    std::array<std::optional<Running>, 2> lanes_;
-    std::vector<Running> retired_;
+    virtual std::vector<Advice> Collect() = 0;
 };
 
 } // namespace kelmory

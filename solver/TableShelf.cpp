@@ -48,7 +48,8 @@ std::string Header(const Pattern& pattern, std::uint64_t entries, std::uint64_t 
 std::string TableFileName(const Pattern& pattern) {
     std::string name = pattern.mode == PuzzleMode::Asps ? "asps" : "boa";
     for (const std::uint8_t code : pattern.codes) {
-        name += "-" + std::to_string(code);
+        name += '-';
+        name += std::to_string(code);
     }
     return name + ".table";
 }

@@ -7,6 +7,7 @@
 // and every frame it asks to draw written down.
 
 #include "game/Game.h"
+#include "solver/BackgroundAdvisor.h"
 #include "tests/model/BoardHelpers.h"
 
 #include <gtest/gtest.h>
@@ -63,10 +64,13 @@ class GameStory : public ::testing::Test {
 protected:
     static constexpr GameTime Refresh = 10ms;
 
-    GameStory() : GameStory(nullptr) {}
-    // A game with the solver's tables: with Hint, Solve and par.
+    // A game without the solver: no Hint, Solve or par.
+    GameStory() : GameStory(std::shared_ptr<Advisor>{}) {}
+    // A game with the solver on these tables: with Hint, Solve and par.
     explicit GameStory(std::shared_ptr<TableShelf> solverTables)
-        : game{GameOptions{&random, 2s, std::move(solverTables)}} {
+        : GameStory(std::make_shared<BackgroundAdvisor>(std::move(solverTables))) {}
+    explicit GameStory(std::shared_ptr<Advisor> advisor)
+        : game{GameOptions{&random, 2s, std::move(advisor)}} {
         game.SetRefreshInterval(Refresh);
     }
 

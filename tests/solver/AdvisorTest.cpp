@@ -4,9 +4,8 @@
 // The solver on its own threads: what it finds comes through the mailbox, tagged with the
 // ticket of the question, the short way before the shortest; a new question stops the old.
 
-#include "solver/Advisor.h"
-
 #include "SolverHelpers.h"
+#include "solver/BackgroundAdvisor.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -21,17 +20,17 @@ protected:
     // Everything found until the searches are over (a minute at most: a hang is a failure,
     // not a slow answer).
     std::vector<Advice> CollectAll() { return CollectAll(advisor); }
-    static std::vector<Advice> CollectAll(Advisor& advisor) {
+    static std::vector<Advice> CollectAll(Advisor& asked) {
         std::vector<Advice> all;
         const auto giveUp = std::chrono::steady_clock::now() + 60s;
-        while (advisor.Working() && std::chrono::steady_clock::now() < giveUp) {
+        while (asked.Working() && std::chrono::steady_clock::now() < giveUp) {
             std::this_thread::sleep_for(1ms);
-            for (Advice& advice : advisor.Collect()) {
+            for (Advice& advice : asked.Collect()) {
                 all.push_back(std::move(advice));
             }
         }
-        EXPECT_FALSE(advisor.Working());
-        for (Advice& advice : advisor.Collect()) {
+        EXPECT_FALSE(asked.Working());
+        for (Advice& advice : asked.Collect()) {
             all.push_back(std::move(advice));
         }
         return all;
@@ -46,7 +45,8 @@ protected:
         return model.Grid();
     }
 
-    Advisor advisor{std::make_shared<TableShelf>(SmallTablePlan, std::filesystem::path{}, 2)};
+    BackgroundAdvisor advisor{
+        std::make_shared<TableShelf>(SmallTablePlan, std::filesystem::path{}, 2)};
 };
 
 TEST_F(AdvisorTest, AShortWayComesFirstThenTheShortest) {
@@ -78,7 +78,7 @@ TEST_F(AdvisorTest, WithFirstTablesEachWayPostedIsShorterThanTheLast) {
         std::erase_if(plan.readings, [](const TablePlan::Reading& r) { return r.table != 0; });
         return plan;
     };
-    Advisor twoShelves{
+    BackgroundAdvisor twoShelves{
         std::make_shared<TableShelf>(SmallTablePlan, std::filesystem::path{}, 2, firstTables)};
     twoShelves.Prepare(PuzzleMode::Boa);
     const PackedBoard board = RandomWalk(PuzzleMode::Boa, 24, 5);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Copyright 2026 The Kelmory developers
 
-#include "Advisor.h"
+#include "BackgroundAdvisor.h"
 
 #include "solver/Search.h"
 
@@ -17,32 +17,34 @@ std::size_t LaneIndex(Advisor::Lane lane) {
 
 } // namespace
 
-Advisor::Advisor(std::shared_ptr<TableShelf> shelf) : shelf_(std::move(shelf)) {}
+BackgroundAdvisor::BackgroundAdvisor(std::shared_ptr<TableShelf> shelf)
+    : shelf_(std::move(shelf)) {}
 
-Advisor::~Advisor() {
+BackgroundAdvisor::~BackgroundAdvisor() {
     StopAll();
     // The jthreads join as they go: each search stops within about a millisecond.
 }
 
-void Advisor::Ask(Lane lane, AdviceRequest request) {
+void BackgroundAdvisor::Ask(Lane lane, AdviceRequest request) {
     Retire(lane);
     JoinFinished();
     ++mailbox_->working;
     auto finished = std::make_shared<std::atomic<bool>>(false);
     lanes_[LaneIndex(lane)] = Running{
-        std::jthread(&Advisor::Search, std::move(request), shelf_, mailbox_, finished), finished};
+        std::jthread(&BackgroundAdvisor::Search, std::move(request), shelf_, mailbox_, finished),
+        finished};
 }
 
-void Advisor::Stop(Lane lane) {
+void BackgroundAdvisor::Stop(Lane lane) {
     Retire(lane);
 }
 
-void Advisor::StopAll() {
+void BackgroundAdvisor::StopAll() {
     Retire(Lane::Par);
     Retire(Lane::Hint);
 }
 
-void Advisor::Retire(Lane lane) {
+void BackgroundAdvisor::Retire(Lane lane) {
     std::optional<Running>& running = lanes_[LaneIndex(lane)];
     if (running) {
         running->thread.request_stop();
@@ -51,11 +53,11 @@ void Advisor::Retire(Lane lane) {
     }
 }
 
-void Advisor::JoinFinished() {
+void BackgroundAdvisor::JoinFinished() {
     std::erase_if(retired_, [](const Running& running) { return running.finished->load(); });
 }
 
-bool Advisor::Working() const {
+bool BackgroundAdvisor::Working() const {
     // A search posts before it counts itself out: once none is at work, all it found is in
     // the mailbox.
     if (mailbox_->working.load() > 0) {
@@ -65,15 +67,15 @@ bool Advisor::Working() const {
     return !mailbox_->found.empty();
 }
 
-std::vector<Advice> Advisor::Collect() {
+std::vector<Advice> BackgroundAdvisor::Collect() {
     JoinFinished();
     const std::lock_guard lock(mailbox_->mutex);
     return std::exchange(mailbox_->found, {});
 }
 
-void Advisor::Search(std::stop_token stop, AdviceRequest request, std::shared_ptr<TableShelf> shelf,
-                     std::shared_ptr<Mailbox> mailbox,
-                     std::shared_ptr<std::atomic<bool>> finished) {
+void BackgroundAdvisor::Search(std::stop_token stop, AdviceRequest request,
+                               std::shared_ptr<TableShelf> shelf, std::shared_ptr<Mailbox> mailbox,
+                               std::shared_ptr<std::atomic<bool>> finished) {
     struct Done {
         Mailbox& mailbox;
         std::atomic<bool>& finished;
