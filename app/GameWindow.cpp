@@ -10,18 +10,23 @@
 #include "render/opengl/OpenGLDirect3D.h"
 #include "render/opengl/PuzzleWindow.h"
 #include "savefile/PuzzleFile.h"
+#include "solver/BackgroundAdvisor.h"
+#include "solver/BackgroundAdvisor.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLayout>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTimer>
 #include <filesystem>
+#include <thread>
 
 namespace kelmory {
 
@@ -41,9 +46,27 @@ std::unique_ptr<SysInfoPlatform> SystemSysInfo(Registry& registry) {
                         }});
 }
 
+// The game's solver tables, kept between runs in the player's cache folder (built there on
+// a thread of their own the first time, with weaker first tables for the hints meanwhile).
+std::shared_ptr<TableShelf> GameSolverTables() {
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const std::filesystem::path folder =
+        cache.isEmpty() ? std::filesystem::path{}
+                        : std::filesystem::path(cache.toStdString()) / "solver-tables";
+    return std::make_shared<TableShelf>(GameTablePlan, folder, std::thread::hardware_concurrency(),
+                                        FirstTablePlan);
+}
+
+std::shared_ptr<Advisor> MakeAdvisor(std::shared_ptr<TableShelf> tables) {
+    return tables ? std::make_shared<BackgroundAdvisor>(std::move(tables)) : nullptr;
+}
+
 GameWindow::Options WithDefaults(GameWindow::Options options) {
     if (!options.makeRoot) {
         options.makeRoot = [] { return std::make_unique<OpenGLDirectX8>(); };
+    }
+    if (!options.makeSolverTables) {
+        options.makeSolverTables = GameSolverTables;
     }
     return options;
 }
@@ -65,7 +88,9 @@ GameWindow::GameWindow(Options options)
       systemRegistry_(options_.sysInfo ? nullptr : SystemRegistry()),
       systemSysInfo_(options_.sysInfo ? nullptr : SystemSysInfo(*systemRegistry_)),
       sysInfo_(options_.sysInfo ? *options_.sysInfo : *systemSysInfo_),
-      game_(GameOptions{options_.random, options_.splashTime}), renderer_(options_.makeRoot) {
+      game_(GameOptions{options_.random, options_.splashTime,
+                        MakeAdvisor(options_.makeSolverTables())}),
+      renderer_(options_.makeRoot) {
     setObjectName(QStringLiteral("frmSlider"));
     setWindowTitle(tr("Morvane 3D Puzzles:  Kelmory"));
     setWindowIcon(GameIcon());
@@ -74,6 +99,8 @@ GameWindow::GameWindow(Options options)
                    Qt::WindowCloseButtonHint);
     BuildControls();
     BuildMenus();
+    BuildPlayMenu();
+    BuildStatusLine();
     layout()->setSizeConstraint(QLayout::SetFixedSize); // a fixed single border
 
     splashHolder_ = new SplashHolder(this);
@@ -171,6 +198,14 @@ void GameWindow::savePuzzle() {
 
 void GameWindow::loadPuzzle() {
     Command([](Game& game) { game.Load(); });
+}
+
+void GameWindow::hint() {
+    Command([](Game& game) { game.Hint(); });
+}
+
+void GameWindow::solve() {
+    Command([](Game& game) { game.Solve(); });
 }
 
 // Works during the splash too; the splash ends behind the box if its time is up.
@@ -316,6 +351,9 @@ void GameWindow::ShowControls() {
         modeActions_[static_cast<std::size_t>(ModeCode(mode))]->setChecked(controls.checkedMode ==
                                                                            mode);
     }
+    hintAction_->setEnabled(controls.hint);
+    solveAction_->setEnabled(controls.solve);
+    statusLabel_->setText(ShownText(game_.StatusLine()));
     if (game_.Phase() != GamePhase::Splash && puzzleView_->ShowingSplash()) {
         puzzleView_->ShowPuzzle(); // it draws itself once it is shown
     }

@@ -4,8 +4,8 @@
 #pragma once
 
 // The game's window, frmSlider: the 3D view, the two view scroll bars, the move buttons,
-// Undo and the menus. It is a thin front end on the game: each control gives the game a
-// command, and the window shows what the game says, the board in 3D, which controls can be
+// Undo, the menus and the status line. It is a thin front end on the game: each control gives the
+// game a command, and the window shows what the game says, the board in 3D, which controls can be
 // used, the check mark, the dialogs. Frames are drawn when the game's clock says one is
 // due, or when the 3D view needs painting afresh; nothing waits inside an event handler.
 
@@ -13,6 +13,7 @@
 #include "dialogs/GameDialogs.h"
 #include "game/Game.h"
 #include "render/PuzzleRenderer.h"
+#include "solver/TableShelf.h"
 
 #include <QMainWindow>
 #include <array>
@@ -43,6 +44,9 @@ public:
         GameTime splashTime = std::chrono::seconds(2);
         RandomSource* random = nullptr;  // the scramble's draws; the game's own if null
         std::function<GameTime()> clock; // the steady clock when empty
+        // The solver's tables for Hint, Solve and par: when empty, the game's own, kept in
+        // the player's cache folder; a factory that gives none leaves the game without them.
+        std::function<std::shared_ptr<TableShelf>()> makeSolverTables;
         QString fileToOpen; // a saved puzzle to open once the splash is over; empty for none
     };
 
@@ -70,6 +74,8 @@ public:
     void savePuzzle();
     void loadPuzzle();
     void showAbout();
+    void hint();
+    void solve();
     // A puzzle kept when the game last ended unsaved: once the splash is over, the player is
     // asked whether to continue it.
     void offerRecovered(const SavedPuzzle& puzzle) { game_.OfferRecovered(puzzle); }
@@ -93,6 +99,8 @@ private:
     // Building the window (GameWindowLayout.cpp).
     void BuildControls();
     void BuildMenus();
+    void BuildPlayMenu();
+    void BuildStatusLine();
     void DescribeControls();
     void SetTabOrder();
     void CentreOnScreen();
@@ -143,7 +151,10 @@ private:
     QAction* saveAction_ = nullptr;               // mnuSave
     QAction* exitAction_ = nullptr;               // mnuExit
     std::array<QAction*, 2> modeActions_{};       // mnoMode: "&Asps", "&Boa"
+    QAction* hintAction_ = nullptr;               // mnuHint
+    QAction* solveAction_ = nullptr;              // mnuSolve
     QAction* aboutAction_ = nullptr;              // mnuAbout
+    QLabel* statusLabel_ = nullptr;               // lblStatus: moves and par
 };
 
 } // namespace kelmory

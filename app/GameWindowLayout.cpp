@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 
 namespace kelmory {
 
@@ -225,6 +226,30 @@ void GameWindow::BuildMenus() {
         connect(action, &QAction::triggered, this, [this, mode] { chooseMode(mode); });
     }
     connect(aboutAction_, &QAction::triggered, this, [this] { showAbout(); });
+}
+
+// Play, between Mode and Help: the solver's help.
+void GameWindow::BuildPlayMenu() {
+    auto* playMenu = new QMenu(tr("&Play"), this);
+    playMenu->setObjectName(QStringLiteral("mnuPlay"));
+    menuBar()->insertMenu(menuBar()->actions().constLast(), playMenu);
+    hintAction_ = playMenu->addAction(tr("&Hint"));
+    hintAction_->setObjectName(QStringLiteral("mnuHint"));
+    solveAction_ = playMenu->addAction(tr("&Solve"));
+    solveAction_->setObjectName(QStringLiteral("mnuSolve"));
+    hintAction_->setEnabled(false);
+    solveAction_->setEnabled(false);
+    connect(hintAction_, &QAction::triggered, this, [this] { hint(); });
+    connect(solveAction_, &QAction::triggered, this, [this] { solve(); });
+}
+
+// Under the window: the moves made and par, as the game words them.
+void GameWindow::BuildStatusLine() {
+    statusBar()->setObjectName(QStringLiteral("sbrStatus"));
+    statusBar()->setSizeGripEnabled(false); // the window keeps its size
+    statusLabel_ = new QLabel(statusBar());
+    statusLabel_->setObjectName(QStringLiteral("lblStatus"));
+    statusBar()->addWidget(statusLabel_);
 }
 
 } // namespace kelmory

@@ -42,6 +42,13 @@ const std::vector<const char*>& GameTextSources() {
         QT_TRANSLATE_NOOP("Game", "%1 could not be read:\r\n%2"),
         QT_TRANSLATE_NOOP("Game", "Puzzle Not Saved"),
         QT_TRANSLATE_NOOP("Game", "%1 could not be saved:\r\n%2"),
+        // The status line: the moves made, par, and whether Hint or Solve helped.
+        QT_TRANSLATE_NOOP("Game", "Moves %1"),
+        QT_TRANSLATE_NOOP("Game", "Moves %1 · with help"),
+        QT_TRANSLATE_NOOP("Game", "Moves %1 · par %2"),
+        QT_TRANSLATE_NOOP("Game", "Moves %1 · par %2 · with help"),
+        QT_TRANSLATE_NOOP("Game", "Moves %1 · par ≤ %2"),
+        QT_TRANSLATE_NOOP("Game", "Moves %1 · par ≤ %2 · with help"),
     };
     return sources;
 }

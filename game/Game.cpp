@@ -6,7 +6,8 @@
 namespace kelmory {
 
 Game::Game(GameOptions options)
-    : options_(options), board_(options.random ? *options.random : ownRandom_) {}
+    : options_(options), board_(options.random ? *options.random : ownRandom_),
+      advisor_(options.advisor) {}
 
 // ---- Start-up and the end ------------------------------------------------------------------
 
@@ -23,6 +24,10 @@ void Game::Start(GameTime now) {
     undoMove_.reset();
     board_.InitPuzzle(mode_);
     board_.ScramblePuzzle();
+    PuzzleStarted();
+    if (advisor_) {
+        advisor_->Prepare(PuzzleMode::Boa); // after this mode's: ready when the mode changes
+    }
 }
 
 void Game::StartupFailed(StartupFailure failure) {
@@ -65,6 +70,11 @@ void Game::End(ExitStatus status) {
     endedWith_ = status;
     animation_.reset();
     waiting_.clear();
+    solving_ = false;
+    hintWanted_ = false;
+    if (advisor_) {
+        advisor_->StopAll();
+    }
     dialog_.reset();
     fileRequest_.reset();
 }
@@ -92,12 +102,25 @@ void Game::Load() {
 void Game::Close() {
     Submit(CloseCommand{});
 }
+void Game::Hint() {
+    Submit(HintCommand{});
+}
+void Game::Solve() {
+    Submit(SolveCommand{});
+}
 
 // During the splash every command does nothing (closing is refused without a word); a
 // command given while a move is on its way waits its turn, as a click does while the
-// window is busy.
+// window is busy. Every command ends Solve (once the move on its way has been made) and
+// drops a hint that waits for the solver; Solve itself does nothing more then.
 void Game::Submit(Command command) {
     if (phase_ != GamePhase::Ready || Modal()) {
+        return;
+    }
+    const bool stopsSolve = solving_ && std::holds_alternative<SolveCommand>(command);
+    solving_ = false;
+    hintWanted_ = false;
+    if (stopsSolve) {
         return;
     }
     if (Busy()) {
@@ -146,6 +169,12 @@ void Game::Execute(const Command& command) {
         } else {
             Ask(DialogKind::ConfirmExit);
         }
+    } else if (std::holds_alternative<HintCommand>(command)) {
+        hintWanted_ = true;
+        HelpStep();
+    } else if (std::holds_alternative<SolveCommand>(command)) {
+        solving_ = true;
+        HelpStep();
     }
 }
 
@@ -274,12 +303,16 @@ void Game::ChangeMode(PuzzleMode mode) {
 void Game::BoardReplaced() {
     undoMove_.reset();
     pictureChanged_ = true;
+    PuzzleStarted();
 }
 
 // ---- Time, animation and the picture -------------------------------------------------------
 
 bool Game::Tick(GameTime now) {
     lastTick_ = now;
+    if (advisor_ && phase_ != GamePhase::Ended) {
+        CollectAdvice();
+    }
     if (phase_ == GamePhase::Splash && started_ && now >= splashEnds_) {
         EndSplash();
     }
@@ -310,6 +343,9 @@ void Game::Advance(GameTime now) {
         waiting_.pop_front();
         Execute(next);
     }
+    if (!animation_ && waiting_.empty() && HelpWanted() && !Modal() && !pictureChanged_) {
+        HelpStep(); // Solve's next move, or a hint the solver has answered meanwhile
+    }
     if (animation_) {
         StepAnimation(); // a move that waited begins at once
     }
@@ -332,6 +368,11 @@ void Game::StepAnimation() {
 void Game::FinishMove(const Animation& animation) {
     board_.MakeMove(animation.move);
     pictureChanged_ = true;
+    log_.push_back(animation.move);
+    if (route_) {
+        route_->Follow(animation.move);
+    }
+    movesMade_ += animation.undoing ? -1 : 1;
     if (animation.undoing) {
         undoMove_.reset();
         return;
@@ -343,6 +384,7 @@ void Game::FinishMove(const Animation& animation) {
 void Game::CompletionCheck() {
     puzzleSaved_ = false;
     if (board_.IsSolved(mode_)) {
+        solving_ = false;
         Ask(DialogKind::Solved);
     }
 }
@@ -359,8 +401,11 @@ std::optional<GameTime> Game::NextTick() const {
     if (pictureChanged_) {
         return lastTick_;
     }
-    if (animation_ || (!waiting_.empty() && !Modal())) {
+    if (animation_ || (!Modal() && (!waiting_.empty() || HelpWanted()))) {
         return shownAt_ ? std::max(lastTick_, *shownAt_ + refresh_) : lastTick_;
+    }
+    if (advisor_ && advisor_->Working()) {
+        return lastTick_ + AdvicePoll; // par may come, or a better way
     }
     return std::nullopt;
 }
@@ -388,6 +433,8 @@ ControlStates Game::Controls() const {
     controls.slideDown = board_.CanSlide(SlideDirection::Down);
     controls.undo = undoMove_.has_value();
     controls.viewBars = true;
+    controls.hint = advisor_ != nullptr;
+    controls.solve = advisor_ != nullptr;
     return controls;
 }
 

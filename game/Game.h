@@ -14,16 +14,24 @@
 //     dialog to Reply, the outcome of a file dialog to SaveFinished, LoadFinished or
 //     FileChoiceCancelled;
 //   - whenever NextTick() comes due, call Tick(now) and draw Frame() if it says so;
-//   - show OpenDialog() and FileRequest() when there is one, and Controls() always;
+//   - show OpenDialog() and FileRequest() when there is one, and Controls() and StatusLine()
+//     always;
 //   - end when EndedWith() says so.
+//
+// With an advisor (GameOptions::advisor) the game also gives hints, solves the puzzle for the
+// player and knows par: the fewest moves from the puzzle's start. The advisor's searches
+// work beside the game; the game looks at what they have found at each tick.
 
 #include "game/Animation.h"
 #include "game/GameText.h"
 #include "model/BoardFrame.h"
 #include "savefile/PuzzleFileCodec.h"
+#include "solver/Advisor.h"
+#include "solver/Route.h"
 
 #include <chrono>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -50,6 +58,8 @@ struct ControlStates {
     bool undo = false;                     // "&Undo": a move to take back
     bool viewBars = false;                 // the two view scroll bars, once the splash is over
     std::optional<PuzzleMode> checkedMode; // the Mode menu's one check mark
+    bool hint = false;                     // "&Hint" and "&Solve": the game has a solver
+    bool solve = false;                    // and the splash is over
 
     friend bool operator==(const ControlStates&, const ControlStates&) = default;
 };
@@ -60,9 +70,18 @@ enum class FileChoice {
     Open, // a file to read; then LoadFinished or FileChoiceCancelled
 };
 
+// The fewest moves that solve the puzzle from its start, as far as the solver knows them.
+struct Par {
+    int moves = 0;
+    bool exact = false; // otherwise at most this many
+    friend bool operator==(const Par&, const Par&) = default;
+};
+
 struct GameOptions {
     RandomSource* random = nullptr; // the scramble's draws; the game's own generator if null
     GameTime splashTime = std::chrono::seconds(2);
+    // The solver; without it there is no hint, no solving and no par.
+    std::shared_ptr<Advisor> advisor = nullptr;
 };
 
 class Game {
@@ -99,6 +118,13 @@ public:
     void Load();
     // Closing the window in any way: the close box, "E&xit", the system ending the session.
     void Close();
+    // Makes the next move of the best way known to solve the puzzle, as a move of the
+    // player's own: animated, counted and undoable. When no way is known yet, it is made
+    // once the solver has found one, unless another command comes first.
+    void Hint();
+    // Makes the moves of the best way, one after another, until the puzzle is solved. Any
+    // command stops it once the move on its way has been made; Solve again just stops it.
+    void Solve();
 
     // The answer to the open dialog: Yes or No for a question; a message's OK is either.
     void Reply(bool yes);
@@ -129,6 +155,10 @@ public:
     std::optional<FileChoice> FileRequest() const { return fileRequest_; }
     // The 22 bytes that a save writes.
     PuzzleFileBytes FileToSave() const;
+    // The line under the puzzle: "Moves 12 · par 47", "par ≤ 49" while only a short way is
+    // known, and "with help" once a hint or Solve has made a move. It keeps its figures when
+    // the puzzle is solved.
+    GameText StatusLine() const;
 
     // ---- The state behind it ------------------------------------------------------------
     const SliderHandling& Board() const { return board_; }
@@ -139,6 +169,15 @@ public:
     bool PuzzleSaved() const { return puzzleSaved_; }
     // A move is on its way, or commands wait their turn.
     bool Busy() const { return animation_.has_value() || !waiting_.empty(); }
+    // The moves made since the scramble or load, less those taken back.
+    int MovesMade() const { return movesMade_; }
+    std::optional<Par> ParKnown() const { return par_; }
+    // A hint or Solve has made a move of this puzzle.
+    bool Helped() const { return helped_; }
+    // Solve is making its moves.
+    bool Solving() const { return solving_; }
+    // The best way known from the board as it stands, if any.
+    const std::optional<Route>& BestRoute() const { return route_; }
 
 private:
     struct UndoCommand {};
@@ -146,8 +185,10 @@ private:
     struct SaveCommand {};
     struct LoadCommand {};
     struct CloseCommand {};
+    struct HintCommand {};
+    struct SolveCommand {};
     using Command = std::variant<Move, UndoCommand, NewPuzzleCommand, PuzzleMode, SaveCommand,
-                                 LoadCommand, CloseCommand>;
+                                 LoadCommand, CloseCommand, HintCommand, SolveCommand>;
 
     // A move on its way: the player's own, or one that takes the last back.
     struct Animation {
@@ -175,6 +216,18 @@ private:
     void End(ExitStatus status);
     bool Modal() const { return dialog_.has_value() || fileRequest_.has_value(); }
 
+    // Hint, Solve and par (Help.cpp).
+    // A new puzzle: forgets what was known of the last one and starts finding par.
+    void PuzzleStarted();
+    // Makes the next move of the best way, or waits for the solver to find one.
+    void HelpStep();
+    bool HelpWanted() const { return solving_ || hintWanted_; }
+    // Takes what the solver has found since the last look.
+    void CollectAdvice();
+    // A way found from the board as it stood after the first `from` moves of the log.
+    void Consider(const Advice& advice, std::size_t from);
+    void AskForHint();
+
     GameOptions options_;
     StandardRandom ownRandom_;
     SliderHandling board_;
@@ -195,7 +248,23 @@ private:
     std::optional<Animation> animation_;
     std::deque<Command> waiting_;
 
+    std::shared_ptr<Advisor> advisor_; // none without the solver
+    int movesMade_ = 0;
+    bool helped_ = false;
+    std::optional<Par> par_;
+    std::optional<Route> route_;
+    std::vector<Move> log_; // every move made since the start, those taking back one included
+    std::uint64_t tickets_ = 0;
+    std::uint64_t parTicket_ = 0;
+    std::uint64_t hintTicket_ = 0;
+    std::size_t hintAskedAt_ = 0;          // the log's length when the hint lane was asked
+    std::optional<std::size_t> checkedAt_; // the log's length when it answered
+    bool solving_ = false;
+    bool hintWanted_ = false;
+
     GameTime refresh_ = std::chrono::microseconds(16667);
+    // How often the game looks at what the solver has found, while it works.
+    static constexpr GameTime AdvicePoll = std::chrono::milliseconds(25);
     GameTime splashEnds_{};
     GameTime lastTick_{};
     std::optional<GameTime> shownAt_; // when the picture on screen was drawn

@@ -84,6 +84,23 @@ Dialog MessageFor(DialogKind kind) {
     }
 }
 
+GameText StatusText(int moves, std::optional<int> par, bool parExact, bool helped) {
+    // Whole sentences, one for each case, so that each can be translated as a whole.
+    const char* source = nullptr;
+    if (!par) {
+        source = helped ? "Moves %1 · with help" : "Moves %1";
+    } else if (parExact) {
+        source = helped ? "Moves %1 · par %2 · with help" : "Moves %1 · par %2";
+    } else {
+        source = helped ? "Moves %1 · par ≤ %2 · with help" : "Moves %1 · par ≤ %2";
+    }
+    std::vector<std::string> arguments{std::to_string(moves)};
+    if (par) {
+        arguments.push_back(std::to_string(*par));
+    }
+    return GameText{source, std::move(arguments)};
+}
+
 Dialog DeviceFailedMessage(const std::string& failure) {
     return {DialogKind::DeviceFailed,
             Titled(),

@@ -8,6 +8,7 @@
 // (a file name, a reason), so that a front end can show it translated. Line breaks are
 // CR LF, as the game has always written them; a front end shows each as one break.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,10 @@ struct Dialog {
 
     friend bool operator==(const Dialog&, const Dialog&) = default;
 };
+
+// The status line: the moves made, par when known (`parExact`: the fewest moves; otherwise
+// at most that many), and whether a hint or Solve has helped.
+GameText StatusText(int moves, std::optional<int> par, bool parExact, bool helped);
 
 // The dialogs, each with its own title and text.
 Dialog MessageFor(DialogKind kind);                     // the ones that name nothing

@@ -136,6 +136,30 @@ Es könnte jedoch eine gültige Datei für ein anderes Morvane 3D Puzzle sein.</
         <translation>%1 konnte nicht gespeichert werden:<byte value="xd"/>
 %2</translation>
     </message>
+    <message>
+        <source>Moves %1</source>
+        <translation>Züge %1</translation>
+    </message>
+    <message>
+        <source>Moves %1 · with help</source>
+        <translation>Züge %1 · mit Hilfe</translation>
+    </message>
+    <message>
+        <source>Moves %1 · par %2</source>
+        <translation>Züge %1 · Par %2</translation>
+    </message>
+    <message>
+        <source>Moves %1 · par %2 · with help</source>
+        <translation>Züge %1 · Par %2 · mit Hilfe</translation>
+    </message>
+    <message>
+        <source>Moves %1 · par ≤ %2</source>
+        <translation>Züge %1 · Par ≤ %2</translation>
+    </message>
+    <message>
+        <source>Moves %1 · par ≤ %2 · with help</source>
+        <translation>Züge %1 · Par ≤ %2 · mit Hilfe</translation>
+    </message>
 </context>
 <context>
     <name>QtGameDialogs</name>
@@ -385,6 +409,18 @@ Vom Kelmory-Team.</translation>
     <message>
         <source>&amp;About Morvane 3D Puzzles ...</source>
         <translation>&amp;Über Morvane 3D Puzzles ...</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>S&amp;piel</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>&amp;Solve</source>
+        <translation>&amp;Lösen</translation>
     </message>
 </context>
 <context>

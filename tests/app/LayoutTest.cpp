@@ -118,11 +118,12 @@ TEST_F(LayoutTest, MenusHoldTheirItemsInOrder) {
     const std::vector<std::pair<QString, QStringList>> expected = {
         {"&File", {"&New Puzzle", "&Load Puzzle", "&Save Puzzle", "-", "E&xit"}},
         {"&Mode", {"&Asps", "&Boa"}},
+        {"&Play", {"&Hint", "&Solve"}},
         {"&Help", {"&About Morvane 3D Puzzles ..."}},
     };
     EXPECT_EQ(menus, expected);
-    for (const char* name :
-         {"mnuNew", "mnuLoad", "mnuSave", "mnuExit", "mnoMode_0", "mnoMode_1", "mnuAbout"}) {
+    for (const char* name : {"mnuNew", "mnuLoad", "mnuSave", "mnuExit", "mnoMode_0", "mnoMode_1",
+                             "mnuHint", "mnuSolve", "mnuAbout"}) {
         EXPECT_NE(Action(name), nullptr);
     }
 }

@@ -90,17 +90,27 @@ TEST_F(German, EveryTextOfTheGameIsListedAndTranslated) {
         dialogs.push_back(MessageFor(static_cast<DialogKind>(kind)));
         dialogs.push_back(FileMessage(static_cast<DialogKind>(kind), "f.mvn", "reason"));
     }
+    std::vector<GameText> texts;
     for (const Dialog& dialog : dialogs) {
-        for (const GameText& text : {dialog.title, dialog.text}) {
-            SCOPED_TRACE(text.source);
-            if (std::string(text.source).empty()) {
-                continue;
+        texts.push_back(dialog.title);
+        texts.push_back(dialog.text);
+    }
+    for (const std::optional<int> par : {std::optional<int>(), std::optional<int>(40)}) {
+        for (const bool exact : {false, true}) {
+            for (const bool helped : {false, true}) {
+                texts.push_back(StatusText(3, par, exact, helped));
             }
-            EXPECT_TRUE(listed.count(text.source));
-            if (std::string(text.source) != "%1") {
-                EXPECT_NE(QCoreApplication::translate("Game", text.source),
-                          QString::fromUtf8(text.source));
-            }
+        }
+    }
+    for (const GameText& text : texts) {
+        SCOPED_TRACE(text.source);
+        if (std::string(text.source).empty()) {
+            continue;
+        }
+        EXPECT_TRUE(listed.count(text.source));
+        if (std::string(text.source) != "%1") {
+            EXPECT_NE(QCoreApplication::translate("Game", text.source),
+                      QString::fromUtf8(text.source));
         }
     }
 }

@@ -112,6 +112,7 @@ protected:
         options.clock = [this] {
             return realClock ? std::chrono::steady_clock::now().time_since_epoch() : now;
         };
+        options.makeSolverTables = makeSolverTables;
         window = std::make_unique<SpyWindow>(std::move(options));
         QObject::connect(window.get(), &GameWindow::gameEnded,
                          [this](int status) { endedWith.push_back(status); });
@@ -197,6 +198,8 @@ protected:
     ScriptedDialogs dialogs;
     GameTime now{};
     bool realClock = false; // the steady clock instead of `now`, from when it is set
+    // The solver's tables: none (no Hint, Solve or par) unless a test gives some.
+    std::function<std::shared_ptr<TableShelf>()> makeSolverTables = [] { return nullptr; };
     QString fileToOpen;     // as named on the command line; set before Make()
     std::unique_ptr<SpyWindow> window;
     std::vector<int> endedWith;

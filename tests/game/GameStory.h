@@ -7,6 +7,7 @@
 // and every frame it asks to draw written down.
 
 #include "game/Game.h"
+#include "solver/BackgroundAdvisor.h"
 #include "tests/model/BoardHelpers.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +64,15 @@ class GameStory : public ::testing::Test {
 protected:
     static constexpr GameTime Refresh = 10ms;
 
-    GameStory() { game.SetRefreshInterval(Refresh); }
+    // A game without the solver: no Hint, Solve or par.
+    GameStory() : GameStory(std::shared_ptr<Advisor>{}) {}
+    // A game with the solver on these tables: with Hint, Solve and par.
+    explicit GameStory(std::shared_ptr<TableShelf> solverTables)
+        : GameStory(std::make_shared<BackgroundAdvisor>(std::move(solverTables))) {}
+    explicit GameStory(std::shared_ptr<Advisor> advisor)
+        : game{GameOptions{&random, 2s, std::move(advisor)}} {
+        game.SetRefreshInterval(Refresh);
+    }
 
     // Starts the game and lets the splash's two seconds pass.
     void StartReady() {
@@ -116,7 +125,7 @@ protected:
     }
 
     SteadyRandom random;
-    Game game{GameOptions{&random, 2s}};
+    Game game;
     GameTime now{};
     std::vector<AnimationStep> frames;
     std::vector<GameTime> drawnAt;

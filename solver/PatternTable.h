@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
+#pragma once
+
+// A pattern table: for every place of a pattern, the fewest moves that bring its tiles and
+// the empty cell home, found by a breadth-first search back from the solved boards with the
+// puzzle's own moves. Each entry keeps that number modulo 3 in two bits (a fifth of the
+// bytes of a whole number): a move changes it by at most one, so a search that knows a
+// board's number knows each neighbour's from its two bits. Pure logic.
+
+#include "solver/Pattern.h"
+
+#include <cstdint>
+#include <stop_token>
+#include <vector>
+
+namespace kelmory {
+
+class PatternTable {
+public:
+    PatternTable() = default;
+    // The table from its packed entries (four to a byte, lowest bits first), as Bytes()
+    // gives them; none unless there are exactly as many as the pattern needs.
+    static std::optional<PatternTable> FromBytes(const Pattern& pattern,
+                                                 std::vector<std::uint8_t> bytes);
+    // Builds the table with `threads` threads; none when `stop` is asked for first.
+    static std::optional<PatternTable> Build(const Pattern& pattern, unsigned threads,
+                                             std::stop_token stop = {});
+
+    const Pattern& Of() const { return pattern_; }
+    const PatternIndexer& Indexer() const { return indexer_; }
+    // The fewest moves for the place numbered `index`, modulo 3.
+    int Mod3(std::uint64_t index) const {
+        return static_cast<int>((bytes_[index >> 2] >> ((index & 3) * 2)) & 3);
+    }
+    // The packed entries, for keeping the table in a file.
+    const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+
+private:
+    PatternTable(const Pattern& pattern, std::vector<std::uint8_t> bytes);
+
+    Pattern pattern_;
+    PatternIndexer indexer_{Pattern{}};
+    std::vector<std::uint8_t> bytes_;
+};
+
+// The fewest moves in a neighbour's entry, from the board's own number `known` and the
+// neighbour's entry modulo 3.
+inline int NeighbourMoves(int known, int mod3) {
+    const int step = (mod3 - known % 3 + 4) % 3 - 1; // -1, 0 or +1
+    return known + step;
+}
+
+// The exact fewest moves in `table` for `board` read as `codeFor` and `mirrored` say (see
+// PatternIndexer::PlaceOn): the moves of a walk down the table to its goal.
+int ExactMoves(const PatternTable& table, PackedBoard board,
+               const std::array<std::uint8_t, 16>& codeFor, bool mirrored);
+
+} // namespace kelmory

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
+#pragma once
+
+// Where the searches get their tables: made once per mode on a thread of their own, taken
+// from the player's cache folder when an earlier run left them there, otherwise built and
+// left there for the next run. Building the game's tables takes a few seconds, so meanwhile
+// a second thread builds weaker first tables in a fraction of a second, for the searches to
+// read until the strong ones are there. Standard library only.
+
+#include "solver/SolverTables.h"
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace kelmory {
+
+// A table kept in a file: "KELMORY-TABLE1", the pattern's mode and codes, the number of
+// entries, a checksum of the packed entries, then the entries. A file that does not match
+// in every part is not taken.
+std::optional<PatternTable> ReadTableFile(const std::filesystem::path& file,
+                                          const Pattern& pattern);
+// Writes the whole file under another name, then renames it: a reader never sees half of
+// it. False when it could not be written.
+bool WriteTableFile(const std::filesystem::path& file, const PatternTable& table);
+// The file name a pattern's table is kept under, such as "boa-2-6-10-3-7-11.table".
+std::string TableFileName(const Pattern& pattern);
+
+// Where the game keeps its tables on Linux, for the developer programs that share them:
+// $XDG_CACHE_HOME/Kelmory/solver-tables, or ~/.cache/Kelmory/solver-tables; none when
+// neither is set to a full path. (The window asks Qt for the cache folder, which is the
+// same there and right elsewhere.)
+std::filesystem::path SharedTableFolder();
+
+class TableShelf {
+public:
+    using Planner = std::function<TablePlan(PuzzleMode)>;
+
+    // `planner`: the tables the searches read. `folder`: where those are kept between runs;
+    // none when empty. `threads`: how many threads build one of them. `first`: tables to
+    // read until the planner's are made, when they are not in the folder; none: wait.
+    TableShelf(Planner planner, std::filesystem::path folder, unsigned threads, Planner first = {});
+    // Stops the tables on their way.
+    ~TableShelf();
+
+    // Starts making the mode's tables unless they are made or on their way.
+    void Prepare(PuzzleMode mode);
+    // The mode's best tables made so far, once there are any (Prepare first); none when
+    // `stop` comes first.
+    std::shared_ptr<const ModeTables> Wait(PuzzleMode mode, std::stop_token stop);
+    // The planner's tables for the mode, once they are made.
+    std::shared_ptr<const ModeTables> WaitStrongest(PuzzleMode mode, std::stop_token stop);
+    // The mode's best tables made so far, if any.
+    std::shared_ptr<const ModeTables> Ready(PuzzleMode mode) const;
+
+private:
+    enum class Kind { First, Strongest };
+    struct Shelf {
+        std::shared_ptr<const ModeTables> made;
+        bool strongest = false;
+    };
+
+    void MakeTables(Kind kind, std::stop_token stop);
+    // Read from the folder or built, and kept there when `keep`; none when stopped.
+    std::shared_ptr<const ModeTables> Make(const TablePlan& plan, unsigned threads, bool keep,
+                                           std::stop_token stop) const;
+    // Whether the folder holds a file for each of the planner's tables for the mode.
+    bool Kept(PuzzleMode mode) const;
+
+    Planner planner_;
+    Planner first_;
+    std::filesystem::path folder_;
+    unsigned threads_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable_any changed_;
+    std::array<std::deque<PuzzleMode>, 2> wanted_; // by Kind, under mutex_
+    std::array<bool, 2> asked_{};                  // by mode, under mutex_
+    std::array<Shelf, 2> shelves_;                 // by mode, under mutex_
+    // Last: stopped and joined before the rest goes.
+    std::jthread firstMaker_;
+    std::jthread maker_;
+};
+
+} // namespace kelmory

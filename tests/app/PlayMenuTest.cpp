@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
+// The Play menu and the status line: the window hands Hint and Solve to the game and shows
+// the game's status line under the puzzle.
+
+#include "WindowFixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QStatusBar>
+
+namespace kelmory::testing {
+namespace {
+
+class PlayMenu : public WindowTest {
+protected:
+    PlayMenu() {
+        makeSolverTables = [] {
+            return std::make_shared<TableShelf>(SmallTablePlan, std::filesystem::path{}, 2);
+        };
+    }
+
+    // The board three moves from the solved Boa.
+    static TileGrid ThreeOut() {
+        SliderHandling model;
+        model.SetSolvedGrid(PuzzleMode::Boa);
+        for (Move move : {Move::Up, Move::TopLeft, Move::Up}) {
+            model.MakeMove(move);
+        }
+        return model.Grid();
+    }
+
+    // Loads the board and lets the window run until the solver has found par.
+    void LoadAndWaitForPar(const TileGrid& grid) {
+        SetBoard(grid, PuzzleMode::Boa);
+        QTRY_VERIFY_WITH_TIMEOUT((Settle(), window->game().ParKnown() == Par{3, true}), 60000);
+    }
+
+    QString Status() const { return Find<QLabel>("lblStatus")->text(); }
+};
+
+TEST_F(PlayMenu, HintAndSolveWorkOnceTheSplashIsOver) {
+    Make();
+    ASSERT_TRUE(window->Start());
+    EXPECT_FALSE(Action("mnuHint")->isEnabled());
+    EXPECT_FALSE(Action("mnuSolve")->isEnabled());
+    now += Splash;
+    Settle();
+    EXPECT_TRUE(Action("mnuHint")->isEnabled());
+    EXPECT_TRUE(Action("mnuSolve")->isEnabled());
+    EXPECT_TRUE(window->statusBar()->isVisible());
+    EXPECT_EQ(Find<QLabel>("lblStatus")->parent(), window->statusBar());
+}
+
+TEST_F(PlayMenu, TheStatusLineShowsMovesParAndHelp) {
+    StartReady();
+    LoadAndWaitForPar(ThreeOut());
+    EXPECT_EQ(Status(), QStringLiteral("Moves 0 · par 3"));
+    Click("cmdTop_0");
+    EXPECT_EQ(Status(), QStringLiteral("Moves 1 · par 3"));
+    Click("cmdUndo");
+    EXPECT_EQ(Status(), QStringLiteral("Moves 0 · par 3"));
+    window->frames.clear();
+    Trigger("mnuHint");
+    QTRY_VERIFY_WITH_TIMEOUT((Settle(), window->game().MovesMade() == 1), 60000);
+    EXPECT_EQ(window->Steps().back(), AtRest) << "the hint's move drawn to its end";
+    EXPECT_EQ(Status(), QStringLiteral("Moves 1 · par 3 · with help"));
+    EXPECT_TRUE(Find("cmdUndo")->isEnabled()) << "a hint is undone like any move";
+}
+
+TEST_F(PlayMenu, SolveEndsInTheCongratulations) {
+    StartReady();
+    LoadAndWaitForPar(ThreeOut());
+    dialogs.answers = {false};
+    Trigger("mnuSolve");
+    QTRY_VERIFY_WITH_TIMEOUT((Settle(), !endedWith.empty()), 60000);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Congratulations!"));
+    EXPECT_EQ(Status(), QStringLiteral("Moves 3 · par 3 · with help"));
+}
+
+} // namespace
+} // namespace kelmory::testing

@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
+// Hint, Solve and par through the game: help moves are moves like the player's own
+// (animated, counted, undoable, tested for solved), Solve stops at any command, and the
+// status line says how the player is doing.
+
+#include "GameStory.h"
+#include "solver/Search.h"
+
+namespace kelmory::testing {
+namespace {
+
+// The solved Boa after `moves`.
+TileGrid BoaAfter(std::initializer_list<Move> moves) {
+    SliderHandling model;
+    model.SetSolvedGrid(PuzzleMode::Boa);
+    for (Move move : moves) {
+        model.MakeMove(move);
+    }
+    return model.Grid();
+}
+
+// Three moves out, and five.
+const TileGrid ThreeOut = BoaAfter({Move::Up, Move::TopLeft, Move::Up});
+const TileGrid FiveOut = BoaAfter({Move::Up, Move::TopLeft, Move::Up, Move::BottomRight, Move::Up});
+
+class Help : public GameStory {
+protected:
+    Help() : GameStory(std::make_shared<TableShelf>(SmallTablePlan, std::filesystem::path{}, 2)) {}
+
+    // Starts the game with `grid` taken over when the splash is over, as a file named at
+    // start-up is, and lets the solver find par.
+    void StartWith(const TileGrid& grid) {
+        StartWithoutWaiting(grid);
+        Play();
+        frames.clear();
+    }
+    void StartWithoutWaiting(const TileGrid& grid) {
+        Cell gap;
+        ASSERT_TRUE(FindGap(grid, gap));
+        game.Start(now);
+        game.OpenWhenReady(
+            "board.mvn",
+            LoadedFile{std::nullopt, {DecodeOutcome::Puzzle, {PuzzleMode::Boa, grid, gap}}});
+        now += 2s;
+        game.Tick(now);
+        ASSERT_EQ(game.Board().Grid(), grid);
+    }
+
+    std::string Status() const { return game.StatusLine().English(); }
+
+    // The fewest moves that solve the board, as the solver's own search counts them.
+    std::size_t Fewest(const TileGrid& grid) const {
+        const TablePlan plan = SmallTablePlan(PuzzleMode::Boa);
+        std::vector<PatternTable> tables;
+        for (const Pattern& pattern : plan.patterns) {
+            tables.push_back(*PatternTable::Build(pattern, 1));
+        }
+        const ModeTables made(plan, std::move(tables));
+        return FewestMoves(made.Bound(), PackedBoard::From(grid))->moves.size();
+    }
+
+    // How many moves the frames drawn show: each ends with the board at rest.
+    std::size_t MovesShown() const {
+        return std::size_t(std::count(frames.begin(), frames.end(), AtRest));
+    }
+};
+
+TEST_F(Help, ParIsKnownOnceTheSolverHasFoundTheShortestWay) {
+    StartWithoutWaiting(ThreeOut);
+    EXPECT_EQ(Status(), "Moves 0");
+    EXPECT_EQ(game.ParKnown(), std::nullopt);
+    Play();
+    EXPECT_EQ(game.ParKnown(), (Par{3, true}));
+    EXPECT_EQ(Status(), "Moves 0 · par 3");
+    EXPECT_EQ(game.NextTick(), std::nullopt) << "nothing more to wait for";
+    EXPECT_TRUE(game.Controls().hint);
+    EXPECT_TRUE(game.Controls().solve);
+}
+
+TEST_F(Help, AHintIsTheNextMoveOfTheBestWayMadeAsAnyMove) {
+    StartWith(ThreeOut);
+    const Move best = game.BestRoute()->Next();
+    const Cell gap = game.Board().Gap();
+    game.Hint();
+    Play();
+    EXPECT_EQ(frames, MoveFrames(best, gap)) << "animated as the player's move";
+    EXPECT_EQ(game.UndoMove(), Inverse(best));
+    EXPECT_EQ(game.MovesMade(), 1);
+    EXPECT_TRUE(game.Helped());
+    EXPECT_EQ(game.BestRoute()->Length(), 2u);
+    EXPECT_TRUE(game.BestRoute()->Fewest());
+    EXPECT_EQ(Status(), "Moves 1 · par 3 · with help");
+
+    game.Undo();
+    Play();
+    EXPECT_EQ(game.Board().Grid(), ThreeOut);
+    EXPECT_EQ(game.MovesMade(), 0) << "Undo takes back a count";
+    EXPECT_EQ(Status(), "Moves 0 · par 3 · with help") << "the help was had all the same";
+}
+
+TEST_F(Help, SolvePlaysTheRestOfTheWayThenTheGameCongratulates) {
+    StartWith(FiveOut);
+    game.Press(Move::TopLeft); // a move of the player's own first
+    Play();
+    game.Solve();
+    EXPECT_TRUE(game.Solving());
+    Play();
+    EXPECT_TRUE(game.Board().IsSolved(PuzzleMode::Boa));
+    EXPECT_EQ(DialogTitle(), "Congratulations!");
+    EXPECT_EQ(DialogText(), "You solved it!  Would you like to try another?");
+    EXPECT_EQ(MovesShown(), 7u) << "each move drawn";
+    EXPECT_EQ(game.MovesMade(), 7) << "the move off the way, back, and the five of par";
+    EXPECT_FALSE(game.Solving());
+    EXPECT_EQ(Status(), "Moves 7 · par 5 · with help") << "the final figures stay";
+}
+
+struct StopCase {
+    const char* name;
+    void (*command)(Game&);
+    int movesMade; // Solve's one move, and the command's
+};
+
+class SolveStops : public Help, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(SolveStops, OnceTheMoveOnItsWayIsMade) {
+    StartWith(FiveOut);
+    game.Solve();
+    now += Refresh;
+    ASSERT_TRUE(game.Tick(now)) << "the first frame of Solve's first move";
+    GetParam().command(game);
+    EXPECT_FALSE(game.Solving());
+    Play();
+    EXPECT_EQ(game.MovesMade(), GetParam().movesMade);
+    EXPECT_FALSE(game.Busy());
+}
+
+INSTANTIATE_TEST_SUITE_P(AnyCommand, SolveStops,
+                         ::testing::Values(StopCase{"AMove",
+                                                    [](Game& g) { g.Press(Move::BottomLeft); }, 2},
+                                           StopCase{"Undo", [](Game& g) { g.Undo(); }, 0},
+                                           StopCase{"AHint", [](Game& g) { g.Hint(); }, 2},
+                                           StopCase{"SolveAgain", [](Game& g) { g.Solve(); }, 1}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(Help, AHintWaitsForTheSolver) {
+    StartWithoutWaiting(ThreeOut);
+    game.Hint(); // nothing known yet
+    EXPECT_FALSE(game.Busy());
+    Play();
+    EXPECT_EQ(game.MovesMade(), 1) << "made once the solver answered";
+    EXPECT_TRUE(game.Helped());
+}
+
+TEST_F(Help, AHintWaitingForTheSolverIsDroppedByAnotherCommand) {
+    StartWithoutWaiting(ThreeOut);
+    game.Hint();
+    game.Press(Move::BottomLeft);
+    Play();
+    EXPECT_EQ(MovesShown(), 1u);
+    EXPECT_EQ(game.MovesMade(), 1);
+    EXPECT_FALSE(game.Helped()) << "the hint was dropped";
+}
+
+// Off the best way, stepping back onto it may not be best: the hint is the first move of
+// the shortest way from where the player stands.
+TEST_F(Help, AHintAfterStrayingIsTheBestMoveFromThere) {
+    StartWith(FiveOut);
+    for (Move astray : {Move::BottomLeft, Move::TopRight}) {
+        game.Press(astray);
+        Play();
+    }
+    ASSERT_TRUE(game.BestRoute()->Strayed());
+    const std::size_t fewest = Fewest(game.Board().Grid());
+    game.Hint();
+    Play();
+    EXPECT_EQ(game.MovesMade(), 3);
+    EXPECT_EQ(Fewest(game.Board().Grid()), fewest - 1);
+    EXPECT_TRUE(game.BestRoute()->Fewest());
+    EXPECT_EQ(game.BestRoute()->Length(), fewest - 1);
+    EXPECT_EQ(game.ParKnown(), (Par{5, true})) << "par stays the start's";
+}
+
+TEST_F(Help, ANewPuzzleStartsTheCountAndParAfresh) {
+    StartWith(ThreeOut);
+    game.Hint();
+    Play();
+    game.NewPuzzle();
+    ASSERT_EQ(DialogTitle(), "New Puzzle?");
+    game.Reply(true);
+    EXPECT_EQ(game.MovesMade(), 0);
+    EXPECT_EQ(game.ParKnown(), std::nullopt);
+    EXPECT_FALSE(game.Helped());
+    EXPECT_EQ(game.BestRoute(), std::nullopt);
+    EXPECT_EQ(Status(), "Moves 0");
+}
+
+using WithoutSolver = GameStory;
+
+TEST_F(WithoutSolver, ThereIsNoHelpButTheMovesAreCounted) {
+    StartReady();
+    EXPECT_FALSE(game.Controls().hint);
+    EXPECT_FALSE(game.Controls().solve);
+    game.Hint();
+    game.Solve();
+    EXPECT_EQ(game.NextTick(), std::nullopt);
+    EXPECT_EQ(game.StatusLine().English(), "Moves 0");
+    Make(Move::TopLeft);
+    EXPECT_EQ(game.StatusLine().English(), "Moves 1");
+}
+
+TEST(StatusText, OneSentenceForEachCase) {
+    struct Case {
+        std::optional<int> par;
+        bool exact;
+        bool helped;
+        const char* text;
+    };
+    const Case cases[] = {
+        {std::nullopt, false, false, "Moves 12"},
+        {std::nullopt, false, true, "Moves 12 · with help"},
+        {47, true, false, "Moves 12 · par 47"},
+        {47, true, true, "Moves 12 · par 47 · with help"},
+        {49, false, false, "Moves 12 · par ≤ 49"},
+        {49, false, true, "Moves 12 · par ≤ 49 · with help"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StatusText(12, c.par, c.exact, c.helped).English(), c.text);
+    }
+}
+
+} // namespace
+} // namespace kelmory::testing

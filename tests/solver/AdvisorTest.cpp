@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
+// The solver on its own threads: what it finds comes through the mailbox, tagged with the
+// ticket of the question, the short way before the shortest; a new question stops the old.
+
+#include "SolverHelpers.h"
+#include "solver/BackgroundAdvisor.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+
+namespace kelmory::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+class AdvisorTest : public ::testing::Test {
+protected:
+    // Everything found until the searches are over (a minute at most: a hang is a failure,
+    // not a slow answer).
+    std::vector<Advice> CollectAll() { return CollectAll(advisor); }
+    static std::vector<Advice> CollectAll(Advisor& asked) {
+        std::vector<Advice> all;
+        const auto giveUp = std::chrono::steady_clock::now() + 60s;
+        while (asked.Working() && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(1ms);
+            for (Advice& advice : asked.Collect()) {
+                all.push_back(std::move(advice));
+            }
+        }
+        EXPECT_FALSE(asked.Working());
+        for (Advice& advice : asked.Collect()) {
+            all.push_back(std::move(advice));
+        }
+        return all;
+    }
+
+    static TileGrid Walked(std::initializer_list<Move> moves) {
+        SliderHandling model;
+        model.SetSolvedGrid(PuzzleMode::Boa);
+        for (Move move : moves) {
+            model.MakeMove(move);
+        }
+        return model.Grid();
+    }
+
+    BackgroundAdvisor advisor{
+        std::make_shared<TableShelf>(SmallTablePlan, std::filesystem::path{}, 2)};
+};
+
+TEST_F(AdvisorTest, AShortWayComesFirstThenTheShortest) {
+    advisor.Prepare(PuzzleMode::Boa);
+    const TileGrid board = Walked({Move::Up, Move::TopLeft, Move::Up, Move::BottomRight});
+    advisor.Ask(Advisor::Lane::Par, {7, PuzzleMode::Boa, board, std::nullopt, 0});
+    const std::vector<Advice> found = CollectAll();
+    ASSERT_FALSE(found.empty());
+    for (const Advice& advice : found) {
+        EXPECT_EQ(advice.ticket, 7u);
+    }
+    EXPECT_TRUE(found.back().fewest);
+    EXPECT_EQ(found.back().moves.size(), 4u);
+    SliderHandling model;
+    ASSERT_TRUE(model.SetBoard(board));
+    for (Move move : found.back().moves) {
+        model.MakeMove(move);
+    }
+    EXPECT_TRUE(model.IsSolved(PuzzleMode::Boa));
+    EXPECT_LE(found.size(), 2u);
+}
+
+// With first tables to read while the strong ones are made, a way is posted again only when
+// it is shorter, and the last is the shortest, found on the strong tables.
+TEST_F(AdvisorTest, WithFirstTablesEachWayPostedIsShorterThanTheLast) {
+    const auto firstTables = [](PuzzleMode mode) {
+        TablePlan plan = SmallTablePlan(mode);
+        plan.patterns.resize(1);
+        std::erase_if(plan.readings, [](const TablePlan::Reading& r) { return r.table != 0; });
+        return plan;
+    };
+    BackgroundAdvisor twoShelves{
+        std::make_shared<TableShelf>(SmallTablePlan, std::filesystem::path{}, 2, firstTables)};
+    twoShelves.Prepare(PuzzleMode::Boa);
+    const PackedBoard board = RandomWalk(PuzzleMode::Boa, 24, 5);
+    twoShelves.Ask(Advisor::Lane::Par, {9, PuzzleMode::Boa, board.Grid(), std::nullopt, 0});
+    const std::vector<Advice> found = CollectAll(twoShelves);
+    ASSERT_FALSE(found.empty());
+    EXPECT_TRUE(found.back().fewest);
+    for (std::size_t i = 1; i + 1 < found.size(); ++i) {
+        EXPECT_LT(found[i].moves.size(), found[i - 1].moves.size()) << i;
+    }
+    if (found.size() > 1) {
+        EXPECT_LE(found.back().moves.size(), found[found.size() - 2].moves.size());
+    }
+    SliderHandling model;
+    ASSERT_TRUE(model.SetBoard(board.Grid()));
+    for (Move move : found.back().moves) {
+        model.MakeMove(move);
+    }
+    EXPECT_TRUE(model.IsSolved(PuzzleMode::Boa));
+}
+
+// The way known is as short as the lower bound: it is the shortest, without a search.
+TEST_F(AdvisorTest, AWayAsShortAsTheLowerBoundIsTheShortest) {
+    advisor.Prepare(PuzzleMode::Boa);
+    const std::vector<Move> known{Move::Down, Move::TopRight, Move::Down};
+    advisor.Ask(Advisor::Lane::Hint,
+                {3, PuzzleMode::Boa, Walked({Move::Up, Move::TopLeft, Move::Up}), known, 3});
+    EXPECT_EQ(CollectAll(), (std::vector<Advice>{{3, known, true}}));
+}
+
+TEST_F(AdvisorTest, ANewQuestionOnALaneStopsTheLastOne) {
+    advisor.Prepare(PuzzleMode::Asps);
+    // A scrambled Asps board is far beyond what the small tables search quickly.
+    StandardRandom random;
+    random.Seed(3);
+    SliderHandling scrambled(random);
+    scrambled.ResetPuzzle(PuzzleMode::Asps);
+    scrambled.ScramblePuzzle();
+    advisor.Ask(Advisor::Lane::Hint, {1, PuzzleMode::Asps, scrambled.Grid(), std::nullopt, 0});
+    SliderHandling near;
+    near.SetSolvedGrid(PuzzleMode::Asps);
+    near.MakeMove(Move::TopRight);
+    advisor.Ask(Advisor::Lane::Hint, {2, PuzzleMode::Asps, near.Grid(), std::nullopt, 0});
+    const std::vector<Advice> found = CollectAll();
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found.back(), (Advice{2, {Move::TopLeft}, true}));
+}
+
+TEST_F(AdvisorTest, StoppingEverythingLeavesNothingAtWork) {
+    advisor.Prepare(PuzzleMode::Asps);
+    StandardRandom random;
+    random.Seed(4);
+    SliderHandling scrambled(random);
+    scrambled.ResetPuzzle(PuzzleMode::Asps);
+    scrambled.ScramblePuzzle();
+    advisor.Ask(Advisor::Lane::Par, {1, PuzzleMode::Asps, scrambled.Grid(), std::nullopt, 0});
+    advisor.Ask(Advisor::Lane::Hint, {2, PuzzleMode::Asps, scrambled.Grid(), std::nullopt, 0});
+    EXPECT_TRUE(advisor.Working());
+    advisor.StopAll();
+    CollectAll();
+}
+
+} // namespace
+} // namespace kelmory::testing
