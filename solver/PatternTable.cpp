@@ -54,6 +54,19 @@ std::array<std::uint8_t, 16> SameCodes() {
     return codes;
 }
 
+// The threads that build a table share its entries and the words of each level: every
+// change to one is an atomic read-modify-write, through the compiler's builtins (not every
+// C++ library has std::atomic_ref yet).
+template <class Word> Word LoadShared(const Word& word) {
+    return __atomic_load_n(&word, __ATOMIC_RELAXED);
+}
+template <class Word> void OrShared(Word& word, Word bits) {
+    __atomic_fetch_or(&word, bits, __ATOMIC_RELAXED);
+}
+template <class Word> void AndShared(Word& word, Word bits) {
+    __atomic_fetch_and(&word, bits, __ATOMIC_RELAXED);
+}
+
 // The breadth-first search over a pattern's places. The entries start Unset; level by level,
 // every place one move from the level's places that is still Unset gets the next level's
 // number. The levels are bit sets, so the memory stays at two bits and two bits per place;
@@ -62,14 +75,15 @@ std::array<std::uint8_t, 16> SameCodes() {
 class Search {
 public:
     Search(const PatternIndexer& indexer, std::vector<std::uint8_t>& entries)
-        : indexer_(indexer), entries_(entries), size_(indexer.Size()), level_((size_ + 63) / 64),
-          next_((size_ + 63) / 64) {}
+        : indexer_(indexer), entries_(entries), size_(indexer.Size()),
+          level_(static_cast<std::size_t>((size_ + 63) / 64)),
+          next_(static_cast<std::size_t>((size_ + 63) / 64)) {}
 
-    bool Run(PuzzleMode mode, unsigned threads, std::stop_token stop) {
+    bool Run(PuzzleMode mode, unsigned threads, StopToken stop) {
         for (const PackedBoard& board : SolvedBoards(mode)) {
             const std::uint64_t index = indexer_.Index(indexer_.PlaceOn(board, SameCodes(), false));
             if (Claim(index, 0)) {
-                next_[index / 64] |= std::uint64_t{1} << (index % 64);
+                next_[static_cast<std::size_t>(index / 64)] |= std::uint64_t{1} << (index % 64);
             }
         }
         for (int moves = 1;; ++moves) {
@@ -85,7 +99,7 @@ public:
     }
 
 private:
-    bool ExpandLevel(std::uint8_t mod3, unsigned threads, const std::stop_token& stop) {
+    bool ExpandLevel(std::uint8_t mod3, unsigned threads, const StopToken& stop) {
         std::atomic<std::size_t> nextWord{0};
         std::atomic<bool> stopped{false};
         const auto work = [&] {
@@ -108,12 +122,20 @@ private:
                 }
             }
         };
-        std::vector<std::jthread> helpers;
+        // Plain threads, joined however this ends: the browser's library has no jthread.
+        std::vector<std::thread> helpers;
+        struct JoinAll {
+            std::vector<std::thread>& threads;
+            ~JoinAll() {
+                for (std::thread& thread : threads) {
+                    thread.join();
+                }
+            }
+        } joinAll{helpers};
         for (unsigned i = 1; i < threads; ++i) {
             helpers.emplace_back(work);
         }
         work();
-        helpers.clear(); // joins
         return !stopped;
     }
 
@@ -139,27 +161,25 @@ private:
             }
             neighbours[count] = indexer_.Index(indexer_.After(place, move));
             // The entries lie anywhere in the table: ask for them all before reading any.
-            __builtin_prefetch(&entries_[neighbours[count] >> 2]);
+            __builtin_prefetch(&entries_[static_cast<std::size_t>(neighbours[count] >> 2)]);
             ++count;
         }
         for (std::size_t i = 0; i < count; ++i) {
             if (Claim(neighbours[i], mod3)) {
-                std::atomic_ref<std::uint64_t>(next_[neighbours[i] / 64])
-                    .fetch_or(std::uint64_t{1} << (neighbours[i] % 64), std::memory_order_relaxed);
+                OrShared(next_[static_cast<std::size_t>(neighbours[i] / 64)],
+                         std::uint64_t{1} << (neighbours[i] % 64));
             }
         }
     }
 
     // Gives an Unset entry its number; false when it had one.
     bool Claim(std::uint64_t index, std::uint8_t mod3) {
-        std::uint8_t& byte = entries_[index >> 2];
+        std::uint8_t& byte = entries_[static_cast<std::size_t>(index >> 2)];
         const int shift = static_cast<int>(index & 3) * 2;
-        std::atomic_ref<std::uint8_t> entry(byte);
-        if (((entry.load(std::memory_order_relaxed) >> shift) & 3) != Unset) {
+        if (((LoadShared(byte) >> shift) & 3) != Unset) {
             return false;
         }
-        entry.fetch_and(static_cast<std::uint8_t>(~((Unset ^ mod3) << shift)),
-                        std::memory_order_relaxed);
+        AndShared(byte, static_cast<std::uint8_t>(~((Unset ^ mod3) << shift)));
         return true;
     }
 
@@ -188,7 +208,7 @@ std::optional<PatternTable> PatternTable::FromBytes(const Pattern& pattern,
 }
 
 std::optional<PatternTable> PatternTable::Build(const Pattern& pattern, unsigned threads,
-                                                std::stop_token stop) {
+                                                StopToken stop) {
     const PatternIndexer indexer(pattern);
     std::vector<std::uint8_t> entries(BytesFor(indexer), 0xFF);
     Search search(indexer, entries);

@@ -10,9 +10,9 @@
 // board's number knows each neighbour's from its two bits. Pure logic.
 
 #include "solver/Pattern.h"
+#include "solver/StopToken.h"
 
 #include <cstdint>
-#include <stop_token>
 #include <vector>
 
 namespace kelmory {
@@ -26,13 +26,14 @@ public:
                                                  std::vector<std::uint8_t> bytes);
     // Builds the table with `threads` threads; none when `stop` is asked for first.
     static std::optional<PatternTable> Build(const Pattern& pattern, unsigned threads,
-                                             std::stop_token stop = {});
+                                             StopToken stop = {});
 
     const Pattern& Of() const { return pattern_; }
     const PatternIndexer& Indexer() const { return indexer_; }
     // The fewest moves for the place numbered `index`, modulo 3.
     int Mod3(std::uint64_t index) const {
-        return static_cast<int>((bytes_[index >> 2] >> ((index & 3) * 2)) & 3);
+        return static_cast<int>(
+            (bytes_[static_cast<std::size_t>(index >> 2)] >> ((index & 3) * 2)) & 3);
     }
     // The packed entries, for keeping the table in a file.
     const std::vector<std::uint8_t>& Bytes() const { return bytes_; }

@@ -109,7 +109,7 @@ bool Redundant(Move move, std::optional<Move> last, bool lastTwice, int gapRow) 
 
 class DeepeningSearch {
 public:
-    DeepeningSearch(const LowerBound& bound, std::stop_token stop)
+    DeepeningSearch(const LowerBound& bound, StopToken stop)
         : bound_(bound), stop_(std::move(stop)) {}
 
     // A way of exactly `limit` moves or fewer; none if there is none (or when stopped).
@@ -156,7 +156,7 @@ private:
     }
 
     const LowerBound& bound_;
-    std::stop_token stop_;
+    StopToken stop_;
     int limit_ = 0;
     std::vector<Move> way_;
     std::uint64_t boards_ = 0;
@@ -165,13 +165,12 @@ private:
 
 } // namespace
 
-std::optional<SearchResult> QuickPath(const ModeTables& tables, PackedBoard start,
-                                      std::stop_token stop) {
+std::optional<SearchResult> QuickPath(const ModeTables& tables, PackedBoard start, StopToken stop) {
     return QuickPath(tables.Bound(), start, tables.QuickWeight(), std::move(stop));
 }
 
 std::optional<SearchResult> QuickPath(const LowerBound& bound, PackedBoard start, int weight,
-                                      std::stop_token stop) {
+                                      StopToken stop) {
     // Each board is scored 4 × moves made + weight × estimate, and the lowest score is
     // taken next; among equals the last one found, which goes deeper first.
     if (stop.stop_requested()) {
@@ -231,7 +230,7 @@ std::optional<SearchResult> QuickPath(const LowerBound& bound, PackedBoard start
 
 std::optional<SearchResult> FewestMoves(const LowerBound& bound, PackedBoard start,
                                         const std::vector<Move>* known, int lowest,
-                                        std::stop_token stop) {
+                                        StopToken stop) {
     DeepeningSearch search(bound, std::move(stop));
     const bool boa = bound.Mode() == PuzzleMode::Boa;
     // In Boa every move changes the distance by one, so only lengths of the board's parity

@@ -11,9 +11,9 @@
 //   FewestMoves: an iterative-deepening A*: a shortest way, which can take much longer.
 
 #include "solver/SolverTables.h"
+#include "solver/StopToken.h"
 
 #include <optional>
-#include <stop_token>
 #include <vector>
 
 namespace kelmory {
@@ -25,16 +25,16 @@ struct SearchResult {
 
 // `weight`: how much the estimate counts, in quarters of a move made.
 std::optional<SearchResult> QuickPath(const LowerBound& bound, PackedBoard start, int weight,
-                                      std::stop_token stop = {});
+                                      StopToken stop = {});
 // With the weight chosen for the tables.
 std::optional<SearchResult> QuickPath(const ModeTables& tables, PackedBoard start,
-                                      std::stop_token stop = {});
+                                      StopToken stop = {});
 
 // With `known`, a way already found from `start`: it comes back unless a shorter one exists,
 // so that only the shorter lengths are searched. `lowest`: the fewest moves are known to be
 // at least this many, so that the shorter lengths are not searched either.
 std::optional<SearchResult> FewestMoves(const LowerBound& bound, PackedBoard start,
                                         const std::vector<Move>* known = nullptr, int lowest = 0,
-                                        std::stop_token stop = {});
+                                        StopToken stop = {});
 
 } // namespace kelmory

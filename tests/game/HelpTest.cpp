@@ -6,6 +6,7 @@
 // status line says how the player is doing.
 
 #include "GameStory.h"
+#include "solver/InTurnAdvisor.h"
 #include "solver/Search.h"
 
 namespace kelmory::testing {
@@ -28,6 +29,7 @@ const TileGrid FiveOut = BoaAfter({Move::Up, Move::TopLeft, Move::Up, Move::Bott
 class Help : public GameStory {
 protected:
     Help() : GameStory(std::make_shared<TableShelf>(SmallTablePlan, std::filesystem::path{}, 2)) {}
+    explicit Help(std::shared_ptr<Advisor> advisor) : GameStory(std::move(advisor)) {}
 
     // Starts the game with `grid` taken over when the splash is over, as a file named at
     // start-up is, and lets the solver find par.
@@ -194,6 +196,34 @@ TEST_F(Help, ANewPuzzleStartsTheCountAndParAfresh) {
     EXPECT_FALSE(game.Helped());
     EXPECT_EQ(game.BestRoute(), std::nullopt);
     EXPECT_EQ(Status(), "Moves 0");
+}
+
+// A front end without threads (the browser page) has its questions answered when the game
+// next looks at the mailbox, with a short way: par is "at most" that, unless the tables'
+// estimate shows it is the shortest.
+class HelpInTurn : public Help {
+protected:
+    HelpInTurn() : Help(std::make_shared<InTurnAdvisor>(SmallTablePlan)) {}
+};
+
+TEST_F(HelpInTurn, TheHelpComesAtTheNextTick) {
+    StartWithoutWaiting(FiveOut);
+    EXPECT_NE(game.NextTick(), std::nullopt) << "the game comes back for the answer";
+    Play();
+    ASSERT_TRUE(game.BestRoute());
+    const std::size_t shortWay = game.BestRoute()->Length();
+    EXPECT_GE(shortWay, 5u);
+    const std::string par =
+        (game.BestRoute()->Fewest() ? "par " : "par ≤ ") + std::to_string(shortWay);
+    EXPECT_EQ(Status(), "Moves 0 · " + par);
+
+    game.Press(Move::TopLeft); // perhaps off the way: then a hint asks again from here
+    Play();
+    game.Solve();
+    Play();
+    EXPECT_TRUE(game.Board().IsSolved(PuzzleMode::Boa));
+    EXPECT_EQ(DialogTitle(), "Congratulations!");
+    EXPECT_EQ(Status(), "Moves " + std::to_string(game.MovesMade()) + " · " + par + " · with help");
 }
 
 using WithoutSolver = GameStory;

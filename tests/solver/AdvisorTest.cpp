@@ -6,6 +6,7 @@
 
 #include "SolverHelpers.h"
 #include "solver/BackgroundAdvisor.h"
+#include "solver/InTurnAdvisor.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -139,6 +140,37 @@ TEST_F(AdvisorTest, StoppingEverythingLeavesNothingAtWork) {
     EXPECT_TRUE(advisor.Working());
     advisor.StopAll();
     CollectAll();
+}
+
+// Without threads: each lane's last question is answered when the game collects, par's
+// first; a short way, the shortest when a known way is as short as can be.
+TEST_F(AdvisorTest, InTurnTheLastQuestionOfEachLaneIsAnsweredWhenCollected) {
+    InTurnAdvisor inTurn(SmallTablePlan);
+    inTurn.Prepare(PuzzleMode::Boa);
+    EXPECT_FALSE(inTurn.Working());
+    const TileGrid board = Walked({Move::Up, Move::TopLeft, Move::Up, Move::BottomRight});
+    const std::vector<Move> back{Move::BottomLeft, Move::Down, Move::TopRight, Move::Down};
+    inTurn.Ask(Advisor::Lane::Hint, {1, PuzzleMode::Boa, Walked({Move::Up}), std::nullopt, 0});
+    inTurn.Ask(Advisor::Lane::Hint, {2, PuzzleMode::Boa, board, std::nullopt, 0});
+    inTurn.Ask(Advisor::Lane::Par, {3, PuzzleMode::Boa, board, back, back.size()});
+    EXPECT_TRUE(inTurn.Working());
+
+    const std::vector<Advice> found = inTurn.Collect();
+    EXPECT_FALSE(inTurn.Working());
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0], (Advice{3, back, true}));
+    EXPECT_EQ(found[1].ticket, 2u);
+    SliderHandling model;
+    ASSERT_TRUE(model.SetBoard(board));
+    for (Move move : found[1].moves) {
+        model.MakeMove(move);
+    }
+    EXPECT_TRUE(model.IsSolved(PuzzleMode::Boa));
+
+    inTurn.Ask(Advisor::Lane::Par, {4, PuzzleMode::Boa, board, std::nullopt, 0});
+    inTurn.StopAll();
+    EXPECT_FALSE(inTurn.Working());
+    EXPECT_TRUE(inTurn.Collect().empty());
 }
 
 } // namespace
