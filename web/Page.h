@@ -14,10 +14,10 @@ extern "C" {
 // The splash picture instead of the 3D view, or the 3D view.
 void kelmory_page_show_splash(int showing);
 // The controls' states: the slide buttons, Undo, the two view scroll bars, the Mode menu's
-// check mark (-1 none, else the mode's code), and whether leaving the page would lose an
-// unsaved puzzle.
+// check mark (-1 none, else the mode's code), whether leaving the page would lose an unsaved
+// puzzle, the Play menu's Hint and Solve; and the status line's text.
 void kelmory_page_show_controls(int slideUp, int slideDown, int undo, int viewBars, int checkedMode,
-                                int unsaved);
+                                int unsaved, int hint, int solve, const char* status);
 // A message (OK only) or a question (Yes and No), until the player answers it; the answer
 // comes back through kelmory_reply. Null texts close the box.
 void kelmory_page_show_dialog(const char* title, const char* text, int question);

@@ -8,7 +8,7 @@ mergeInto(LibraryManager.library, {
     Module['page'].showSplash(showing !== 0);
   },
   kelmory_page_show_controls: function (slideUp, slideDown, undo, viewBars, checkedMode,
-                                        unsaved) {
+                                        unsaved, hint, solve, status) {
     Module['page'].showControls({
       slideUp: slideUp !== 0,
       slideDown: slideDown !== 0,
@@ -16,6 +16,9 @@ mergeInto(LibraryManager.library, {
       viewBars: viewBars !== 0,
       checkedMode: checkedMode,
       unsaved: unsaved !== 0,
+      hint: hint !== 0,
+      solve: solve !== 0,
+      status: UTF8ToString(status),
     });
   },
   kelmory_page_show_dialog: function (title, text, question) {

@@ -3,6 +3,7 @@
 
 #include "PageFrontEnd.h"
 
+#include "solver/InTurnAdvisor.h"
 #include "web/AboutTexts.h"
 #include "web/Page.h"
 
@@ -49,8 +50,11 @@ int Flag(bool value) {
 
 // The game's animation frames are paced by the browser: it calls back once per refresh of
 // the display, and each call may show the next frame.
+// The solver answers in the game's own turn (the page has no threads), on the first tables,
+// which build in a fraction of a second.
 PageFrontEnd::PageFrontEnd()
-    : canvas_("#picPuzzle3D"), renderer_([] { return std::make_unique<WebGLDirectX8>(); }) {
+    : game_(GameOptions{.advisor = std::make_shared<InTurnAdvisor>(FirstTablePlan)}),
+      canvas_("#picPuzzle3D"), renderer_([] { return std::make_unique<WebGLDirectX8>(); }) {
     game_.SetRefreshInterval(GameTime::zero());
 }
 
@@ -176,7 +180,8 @@ void PageFrontEnd::ShowControls() {
     kelmory_page_show_controls(Flag(controls.slideUp), Flag(controls.slideDown),
                                Flag(controls.undo), Flag(controls.viewBars),
                                controls.checkedMode ? ModeCode(*controls.checkedMode) : -1,
-                               Flag(unsaved));
+                               Flag(unsaved), Flag(controls.hint), Flag(controls.solve),
+                               game_.StatusLine().English().c_str());
 }
 
 // The game is over: the device goes, and the page says so.

@@ -49,6 +49,14 @@ EMSCRIPTEN_KEEPALIVE void kelmory_undo() {
     Command([](Game& game) { game.Undo(); });
 }
 
+EMSCRIPTEN_KEEPALIVE void kelmory_hint() {
+    Command([](Game& game) { game.Hint(); });
+}
+
+EMSCRIPTEN_KEEPALIVE void kelmory_solve() {
+    Command([](Game& game) { game.Solve(); });
+}
+
 EMSCRIPTEN_KEEPALIVE void kelmory_new_puzzle() {
     Command([](Game& game) { game.NewPuzzle(); });
 }

@@ -337,6 +337,35 @@ describe('Moves', () => {
     });
 });
 
+describe('Hint and Solve', () => {
+  test('the status line counts the moves and gives par; Hint makes a move, Solve the rest',
+    async () => {
+      const game = await startGame();
+      const { page } = game;
+      const status = () => page.$eval('#lblStatus', (label) => label.textContent);
+      const statusBecomes = (text) => page.waitForFunction(
+        (wanted) => document.getElementById('lblStatus').textContent === wanted, {}, text);
+      assert.match(await status(), /^Moves 0 · par (≤ )?\d+$/, 'par of the scramble');
+
+      await loadFile(page, await craftedFile('nearly.mvn', boaOneTurnFromSolved));
+      await statusBecomes('Moves 0 · par 1');
+      await page.click('#cmdSlide_0'); // off the way
+      await statusBecomes('Moves 1 · par 1');
+      await chooseMenu(page, 'mnuPlay', 'mnuHint');
+      await statusBecomes('Moves 2 · par 1 · with help');
+      await page.waitForSelector('#cmdUndo:not([disabled])');
+
+      await chooseMenu(page, 'mnuPlay', 'mnuSolve');
+      assert.deepEqual(await waitForMessage(page), {
+        title: 'Congratulations!',
+        text: 'You solved it!  Would you like to try another?',
+        buttons: ['Yes', 'No'],
+      });
+      assert.equal(await status(), 'Moves 3 · par 1 · with help', 'the final figures stay');
+      await finish(game);
+    });
+});
+
 describe('Puzzle files', () => {
   test('a loaded puzzle shows as the desktop draws the same board', async (context) => {
     const game = await startGame();

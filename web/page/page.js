@@ -122,6 +122,8 @@
   for (const item of modeItems) {
     menuItem(item.id, () => game('choose_mode', Number(item.dataset.mode)));
   }
+  menuItem('mnuHint', () => game('hint'));
+  menuItem('mnuSolve', () => game('solve'));
   menuItem('mnuAbout', showAbout);
 
   // In an open menu: the arrow keys move between items, a letter chooses its item, Esc
@@ -177,6 +179,7 @@
   }
   const accessKeys = {
     KeyM: () => openMenu(element('mnuMode'), true),
+    KeyP: () => openMenu(element('mnuPlay'), true),
     KeyH: () => openMenu(element('mnuHelp'), true),
     KeyR: () => focusFirst(element('cmdTop_0'), element('cmdTop_1')),
     KeyT: () => focusFirst(element('cmdTop_0'), element('cmdTop_1')),
@@ -348,6 +351,9 @@
         viewBar.disabled = !state.viewBars;
         modeItems.forEach((item, mode) =>
           item.setAttribute('aria-checked', String(state.checkedMode === mode)));
+        element('mnuHint').disabled = !state.hint;
+        element('mnuSolve').disabled = !state.solve;
+        element('lblStatus').textContent = state.status;
         unsaved = state.unsaved;
       },
       showDialog(title, text, question) {
