@@ -37,6 +37,16 @@ protected:
         return all;
     }
 
+    // A scrambled Asps board: far beyond what the small tables search quickly.
+    static TileGrid ScrambledAsps(std::uint64_t seed) {
+        StandardRandom random;
+        random.Seed(seed);
+        SliderHandling scrambled(random);
+        scrambled.ResetPuzzle(PuzzleMode::Asps);
+        scrambled.ScramblePuzzle();
+        return scrambled.Grid();
+    }
+
     static TileGrid Walked(std::initializer_list<Move> moves) {
         SliderHandling model;
         model.SetSolvedGrid(PuzzleMode::Boa);
@@ -73,14 +83,8 @@ TEST_F(AdvisorTest, AShortWayComesFirstThenTheShortest) {
 // With first tables to read while the strong ones are made, a way is posted again only when
 // it is shorter, and the last is the shortest, found on the strong tables.
 TEST_F(AdvisorTest, WithFirstTablesEachWayPostedIsShorterThanTheLast) {
-    const auto firstTables = [](PuzzleMode mode) {
-        TablePlan plan = SmallTablePlan(mode);
-        plan.patterns.resize(1);
-        std::erase_if(plan.readings, [](const TablePlan::Reading& r) { return r.table != 0; });
-        return plan;
-    };
-    BackgroundAdvisor twoShelves{
-        std::make_shared<TableShelf>(SmallTablePlan, std::filesystem::path{}, 2, firstTables)};
+    BackgroundAdvisor twoShelves{std::make_shared<TableShelf>(
+        SmallTablePlan, std::filesystem::path{}, 2, FirstOfSmallTables)};
     twoShelves.Prepare(PuzzleMode::Boa);
     const PackedBoard board = RandomWalk(PuzzleMode::Boa, 24, 5);
     twoShelves.Ask(Advisor::Lane::Par, {9, PuzzleMode::Boa, board.Grid(), std::nullopt, 0});
@@ -112,13 +116,7 @@ TEST_F(AdvisorTest, AWayAsShortAsTheLowerBoundIsTheShortest) {
 
 TEST_F(AdvisorTest, ANewQuestionOnALaneStopsTheLastOne) {
     advisor.Prepare(PuzzleMode::Asps);
-    // A scrambled Asps board is far beyond what the small tables search quickly.
-    StandardRandom random;
-    random.Seed(3);
-    SliderHandling scrambled(random);
-    scrambled.ResetPuzzle(PuzzleMode::Asps);
-    scrambled.ScramblePuzzle();
-    advisor.Ask(Advisor::Lane::Hint, {1, PuzzleMode::Asps, scrambled.Grid(), std::nullopt, 0});
+    advisor.Ask(Advisor::Lane::Hint, {1, PuzzleMode::Asps, ScrambledAsps(3), std::nullopt, 0});
     SliderHandling near;
     near.SetSolvedGrid(PuzzleMode::Asps);
     near.MakeMove(Move::TopRight);
@@ -130,13 +128,9 @@ TEST_F(AdvisorTest, ANewQuestionOnALaneStopsTheLastOne) {
 
 TEST_F(AdvisorTest, StoppingEverythingLeavesNothingAtWork) {
     advisor.Prepare(PuzzleMode::Asps);
-    StandardRandom random;
-    random.Seed(4);
-    SliderHandling scrambled(random);
-    scrambled.ResetPuzzle(PuzzleMode::Asps);
-    scrambled.ScramblePuzzle();
-    advisor.Ask(Advisor::Lane::Par, {1, PuzzleMode::Asps, scrambled.Grid(), std::nullopt, 0});
-    advisor.Ask(Advisor::Lane::Hint, {2, PuzzleMode::Asps, scrambled.Grid(), std::nullopt, 0});
+    const TileGrid scrambled = ScrambledAsps(4);
+    advisor.Ask(Advisor::Lane::Par, {1, PuzzleMode::Asps, scrambled, std::nullopt, 0});
+    advisor.Ask(Advisor::Lane::Hint, {2, PuzzleMode::Asps, scrambled, std::nullopt, 0});
     EXPECT_TRUE(advisor.Working());
     advisor.StopAll();
     CollectAll();

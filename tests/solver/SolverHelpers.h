@@ -7,6 +7,7 @@
 // whole boards with the model's own moves, out from every solved board.
 
 #include "solver/PackedBoard.h"
+#include "solver/SolverTables.h"
 #include "tests/model/BoardHelpers.h"
 
 #include <algorithm>
@@ -19,6 +20,15 @@ namespace kelmory::testing {
 
 // Every board the model calls solved: its solved layout, with the empty cell moved to the
 // bottom of its side or not, and the four sides put in every order, sifted by IsSolved.
+// The small tables' first table alone, as first tables to serve until the small ones are
+// made: weaker, and told apart by their number.
+inline TablePlan FirstOfSmallTables(PuzzleMode mode) {
+    TablePlan plan = SmallTablePlan(mode);
+    plan.patterns.resize(1);
+    std::erase_if(plan.readings, [](const TablePlan::Reading& r) { return r.table != 0; });
+    return plan;
+}
+
 // A board `steps` random moves from the solved layout, none taking back the last.
 inline PackedBoard RandomWalk(PuzzleMode mode, int steps, std::uint64_t seed) {
     SliderHandling model;

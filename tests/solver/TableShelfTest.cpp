@@ -5,6 +5,8 @@
 
 #include "solver/TableShelf.h"
 
+#include "SolverHelpers.h"
+
 #include <fstream>
 #include <future>
 #include <gtest/gtest.h>
@@ -12,6 +14,8 @@
 
 namespace kelmory {
 namespace {
+
+using kelmory::testing::FirstOfSmallTables;
 
 class TableFiles : public ::testing::Test {
 protected:
@@ -106,14 +110,6 @@ TEST_F(TableFiles, TheShelfKeepsWhatItBuildsForTheNextRun) {
         EXPECT_EQ(second->Tables()[i].Bytes(), first->Tables()[i].Bytes());
     }
     EXPECT_TRUE(ReadTableFile(damaged, plan.patterns[0])) << "built again and kept";
-}
-
-// A plan of the small tables' first table alone: weaker, and told apart by its size.
-TablePlan FirstOfSmallTables(PuzzleMode mode) {
-    TablePlan plan = SmallTablePlan(mode);
-    plan.patterns.resize(1);
-    std::erase_if(plan.readings, [](const TablePlan::Reading& r) { return r.table != 0; });
-    return plan;
 }
 
 // The strong tables are held back until the test lets them be made: meanwhile the searches
