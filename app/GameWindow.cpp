@@ -11,7 +11,6 @@
 #include "render/opengl/PuzzleWindow.h"
 #include "savefile/PuzzleFile.h"
 #include "solver/BackgroundAdvisor.h"
-#include "solver/BackgroundAdvisor.h"
 
 #include <QAction>
 #include <QApplication>
