@@ -88,6 +88,10 @@ protected:
         now += Splash;
         Settle();
         ASSERT_EQ(window->game().Phase(), GamePhase::Ready);
+        // The puzzle is drawn once the 3D view is on screen: on a busy machine that can come
+        // after the splash's time.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window3D()));
+        Settle();
     }
     QTemporaryDir folder;
     TileGrid scrambled;
