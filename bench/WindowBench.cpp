@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace kelmory {
 namespace {
@@ -40,23 +41,33 @@ void RunEventsFor(qint64 milliseconds) {
     }
 }
 
+// A game window started without the splash, its clock running; none, and the benchmark
+// skipped, when the game cannot start.
+std::unique_ptr<TimedWindow> StartedWithoutSplash(benchmark::State& state) {
+    GameWindow::Options options;
+    options.splashTime = GameTime{};
+    auto window = std::make_unique<TimedWindow>(std::move(options));
+    window->clock.start();
+    if (!window->Start()) {
+        state.SkipWithError("the game could not start");
+        return nullptr;
+    }
+    return window;
+}
+
 void BM_StartUpToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
-        GameWindow::Options options;
-        options.splashTime = GameTime{};
-        TimedWindow window(std::move(options));
-        window.clock.start();
-        if (!window.Start()) {
-            state.SkipWithError("the game could not start");
+        const std::unique_ptr<TimedWindow> window = StartedWithoutSplash(state);
+        if (!window) {
             return;
         }
         QElapsedTimer waited;
         waited.start();
-        while (window.drawnAt.empty() && waited.elapsed() < 10000) {
+        while (window->drawnAt.empty() && waited.elapsed() < 10000) {
             QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         }
         state.PauseTiming();
-        window.hide();
+        window->hide();
         QApplication::processEvents();
         state.ResumeTiming();
     }
@@ -64,14 +75,11 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void MoveInTheWindow(benchmark::State& state, const char* button) {
-    GameWindow::Options options;
-    options.splashTime = GameTime{};
-    TimedWindow window(std::move(options));
-    window.clock.start();
-    if (!window.Start()) {
-        state.SkipWithError("the game could not start");
+    const std::unique_ptr<TimedWindow> started = StartedWithoutSplash(state);
+    if (!started) {
         return;
     }
+    TimedWindow& window = *started;
     RunEventsFor(500);
     auto* pressed = window.findChild<QPushButton*>(QString::fromLatin1(button));
     double frames = 0, shortest = 1e9, longest = 0, idleFrames = 0;

@@ -4,7 +4,7 @@
 #include "WebGLDirect3D.h"
 
 #include "geometry/PuzzleVertex.h"
-#include "render/MatrixBuilders.h"
+#include "render/DrawState.h"
 
 #include <GLES3/gl3.h>
 #include <cmath>
@@ -173,7 +173,6 @@ private:
     WebGLDevice(std::shared_ptr<WebGLState> state, bool depth)
         : state_(std::move(state)), hasDepth_(depth) {}
     D3DResult Initialise();
-    D3DMatrix* Transform(TransformState state);
 
     std::shared_ptr<WebGLState> state_;
     bool hasDepth_;
@@ -182,13 +181,7 @@ private:
     GLint lighting_ = -1;
     GLuint vertexArray_ = 0;
 
-    D3DMatrix world_ = MatrixIdentity();
-    D3DMatrix view_ = MatrixIdentity();
-    D3DMatrix projection_ = MatrixIdentity();
-    bool transformsChanged_ = true;
-    bool inScene_ = false;
-    bool formatSet_ = false;
-    std::uint32_t streamVertices_ = 0;
+    DrawState draw_;
     std::optional<double> lastErrorLook_; // when Present last looked for errors
 };
 
@@ -330,20 +323,20 @@ D3DResult WebGLDevice::Clear(std::uint32_t rectCount, std::uint32_t flags, std::
 }
 
 D3DResult WebGLDevice::BeginScene() {
-    if (inScene_) {
+    if (draw_.InScene()) {
         return D3DResult::InvalidCall;
     }
     glUseProgram(program_);
     glBindVertexArray(vertexArray_);
-    inScene_ = true;
+    draw_.EnterScene();
     return D3DResult::Ok;
 }
 
 D3DResult WebGLDevice::EndScene() {
-    if (!inScene_) {
+    if (!draw_.InScene()) {
         return D3DResult::InvalidCall;
     }
-    inScene_ = false;
+    draw_.LeaveScene();
     return D3DResult::Ok;
 }
 
@@ -370,7 +363,7 @@ D3DResult WebGLDevice::SetStreamSource(std::uint32_t stream, IDirect3DVertexBuff
         return D3DResult::InvalidCall;
     }
     state_->stream = webBuffer;
-    streamVertices_ = webBuffer ? webBuffer->Length() / stride : 0;
+    draw_.SetStreamVertices(webBuffer ? webBuffer->Length() / stride : 0);
     if (webBuffer == nullptr) {
         return D3DResult::Ok;
     }
@@ -386,55 +379,23 @@ D3DResult WebGLDevice::SetStreamSource(std::uint32_t stream, IDirect3DVertexBuff
 }
 
 D3DResult WebGLDevice::SetVertexShader(std::uint32_t format) {
-    if (format != PuzzleVertexFormat) {
-        return D3DResult::InvalidCall; // the one vertex layout this device reads
-    }
-    formatSet_ = true;
-    return D3DResult::Ok;
-}
-
-D3DMatrix* WebGLDevice::Transform(TransformState state) {
-    switch (state) {
-    case TransformState::World:
-        return &world_;
-    case TransformState::View:
-        return &view_;
-    case TransformState::Projection:
-        return &projection_;
-    }
-    return nullptr;
+    return draw_.SetVertexShader(format);
 }
 
 D3DResult WebGLDevice::SetTransform(TransformState state, const D3DMatrix& matrix) {
-    D3DMatrix* transform = Transform(state);
-    if (transform == nullptr) {
-        return D3DResult::InvalidCall;
-    }
-    *transform = matrix;
-    transformsChanged_ = true;
-    return D3DResult::Ok;
+    return draw_.SetTransform(state, matrix);
 }
 
 D3DResult WebGLDevice::MultiplyTransform(TransformState state, const D3DMatrix& matrix) {
-    D3DMatrix* transform = Transform(state);
-    if (transform == nullptr) {
-        return D3DResult::InvalidCall;
-    }
-    *transform = MatrixMultiply(matrix, *transform);
-    transformsChanged_ = true;
-    return D3DResult::Ok;
+    return draw_.MultiplyTransform(state, matrix);
 }
 
 D3DResult WebGLDevice::DrawPrimitive(PrimitiveType type, std::uint32_t start, std::uint32_t count) {
-    const std::uint64_t end = std::uint64_t{start} + count + 2;
-    if (type != PrimitiveType::TriangleStrip || !inScene_ || state_->stream == nullptr ||
-        !formatSet_ || count == 0 || end > streamVertices_) {
+    if (state_->stream == nullptr || !draw_.CanDraw(type, start, count)) {
         return D3DResult::InvalidCall;
     }
-    if (transformsChanged_) {
-        const D3DMatrix all = MatrixMultiply(MatrixMultiply(world_, view_), projection_);
-        glUniformMatrix4fv(worldViewProjection_, 1, GL_FALSE, &all.m[0][0]);
-        transformsChanged_ = false;
+    if (const std::optional<D3DMatrix> all = draw_.TakeChangedWorldViewProjection()) {
+        glUniformMatrix4fv(worldViewProjection_, 1, GL_FALSE, &all->m[0][0]);
     }
     glDrawArrays(GL_TRIANGLE_STRIP, GLint(start), GLsizei(count + 2));
     return D3DResult::Ok;

@@ -4,7 +4,7 @@
 #include "OpenGLDirect3D.h"
 
 #include "geometry/PuzzleVertex.h"
-#include "render/MatrixBuilders.h"
+#include "render/DrawState.h"
 #include "render/opengl/GLTarget.h"
 
 #include <QGuiApplication>
@@ -150,7 +150,6 @@ private:
         : state_(std::move(state)), gl_(*state_->gl), hasDepth_(depthBits > 0) {}
     D3DResult Initialise();
     bool PrepareTarget();
-    D3DMatrix* Transform(TransformState state);
 
     std::shared_ptr<GLState> state_;
     QOpenGLFunctions_3_3_Core& gl_;
@@ -162,13 +161,7 @@ private:
     std::unique_ptr<QOpenGLFramebufferObject> framebuffer_; // off screen only
     QSize boundSize_; // the picture's size when the context was last bound to it
 
-    D3DMatrix world_ = MatrixIdentity();
-    D3DMatrix view_ = MatrixIdentity();
-    D3DMatrix projection_ = MatrixIdentity();
-    bool transformsChanged_ = true;
-    bool inScene_ = false;
-    bool formatSet_ = false;
-    std::uint32_t streamVertices_ = 0;
+    DrawState draw_;
 };
 
 D3DResult OpenGLDevice::Create(GLTarget& target, int depthBits, std::pair<int, int> required,
@@ -371,7 +364,7 @@ D3DResult OpenGLDevice::Clear(std::uint32_t rectCount, std::uint32_t flags, std:
 }
 
 D3DResult OpenGLDevice::BeginScene() {
-    if (inScene_) {
+    if (draw_.InScene()) {
         return D3DResult::InvalidCall;
     }
     if (!PrepareTarget()) {
@@ -379,15 +372,15 @@ D3DResult OpenGLDevice::BeginScene() {
     }
     program_.bind();
     gl_.glBindVertexArray(vertexArray_);
-    inScene_ = true;
+    draw_.EnterScene();
     return D3DResult::Ok;
 }
 
 D3DResult OpenGLDevice::EndScene() {
-    if (!inScene_) {
+    if (!draw_.InScene()) {
         return D3DResult::InvalidCall;
     }
-    inScene_ = false;
+    draw_.LeaveScene();
     return GLErrors(gl_);
 }
 
@@ -418,7 +411,7 @@ D3DResult OpenGLDevice::SetStreamSource(std::uint32_t stream, IDirect3DVertexBuf
         return D3DResult::DriverInternalError;
     }
     state_->stream = glBuffer;
-    streamVertices_ = glBuffer ? glBuffer->Length() / stride : 0;
+    draw_.SetStreamVertices(glBuffer ? glBuffer->Length() / stride : 0);
     if (glBuffer == nullptr) {
         return D3DResult::Ok;
     }
@@ -434,59 +427,27 @@ D3DResult OpenGLDevice::SetStreamSource(std::uint32_t stream, IDirect3DVertexBuf
 }
 
 D3DResult OpenGLDevice::SetVertexShader(std::uint32_t format) {
-    if (format != PuzzleVertexFormat) {
-        return D3DResult::InvalidCall; // the one vertex layout this device reads
-    }
-    formatSet_ = true;
-    return D3DResult::Ok;
-}
-
-D3DMatrix* OpenGLDevice::Transform(TransformState state) {
-    switch (state) {
-    case TransformState::World:
-        return &world_;
-    case TransformState::View:
-        return &view_;
-    case TransformState::Projection:
-        return &projection_;
-    }
-    return nullptr;
+    return draw_.SetVertexShader(format);
 }
 
 D3DResult OpenGLDevice::SetTransform(TransformState state, const D3DMatrix& matrix) {
-    D3DMatrix* transform = Transform(state);
-    if (transform == nullptr) {
-        return D3DResult::InvalidCall;
-    }
-    *transform = matrix;
-    transformsChanged_ = true;
-    return D3DResult::Ok;
+    return draw_.SetTransform(state, matrix);
 }
 
 D3DResult OpenGLDevice::MultiplyTransform(TransformState state, const D3DMatrix& matrix) {
-    D3DMatrix* transform = Transform(state);
-    if (transform == nullptr) {
-        return D3DResult::InvalidCall;
-    }
-    *transform = MatrixMultiply(matrix, *transform);
-    transformsChanged_ = true;
-    return D3DResult::Ok;
+    return draw_.MultiplyTransform(state, matrix);
 }
 
 D3DResult OpenGLDevice::DrawPrimitive(PrimitiveType type, std::uint32_t start,
                                       std::uint32_t count) {
-    const std::uint64_t end = std::uint64_t{start} + count + 2;
-    if (type != PrimitiveType::TriangleStrip || !inScene_ || state_->stream == nullptr ||
-        !formatSet_ || count == 0 || end > streamVertices_) {
+    if (state_->stream == nullptr || !draw_.CanDraw(type, start, count)) {
         return D3DResult::InvalidCall;
     }
     if (!state_->MakeCurrent()) {
         return D3DResult::DriverInternalError;
     }
-    if (transformsChanged_) {
-        const D3DMatrix all = MatrixMultiply(MatrixMultiply(world_, view_), projection_);
-        gl_.glUniformMatrix4fv(worldViewProjection_, 1, GL_FALSE, &all.m[0][0]);
-        transformsChanged_ = false;
+    if (const std::optional<D3DMatrix> all = draw_.TakeChangedWorldViewProjection()) {
+        gl_.glUniformMatrix4fv(worldViewProjection_, 1, GL_FALSE, &all->m[0][0]);
     }
     gl_.glDrawArrays(GL_TRIANGLE_STRIP, GLint(start), GLsizei(count + 2));
     return D3DResult::Ok;

@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -188,21 +189,28 @@ protected:
         }
     }
 
+    // In the folder: a named pipe "pipe.mvn", a link to it "link-to-pipe.mvn", and a bound
+    // socket "socket.mvn".
+    void MakeThingsThatAreNotFiles() {
+        pipe.emplace(Path("pipe.mvn"));
+        ASSERT_TRUE(pipe->Made());
+        ASSERT_TRUE(QFile::link(pipe->Path(), Path("link-to-pipe.mvn")));
+        BindSocket(Path("socket.mvn"));
+    }
+
     QTemporaryDir folder;
+    std::optional<testing::NamedPipe> pipe; // gone before the folder
     int socket_ = -1;
 };
 
 TEST_F(NotAFile, IsRefusedByALoadWithTheReasonAndWithoutWaiting) {
-    testing::NamedPipe pipe(Path("pipe.mvn"));
-    ASSERT_TRUE(pipe.Made());
-    ASSERT_TRUE(QFile::link(pipe.Path(), Path("link-to-pipe.mvn")));
-    BindSocket(Path("socket.mvn"));
+    ASSERT_NO_FATAL_FAILURE(MakeThingsThatAreNotFiles());
     struct Case {
         QString path;
         std::string reason;
     };
     const Case cases[] = {
-        {pipe.Path(), "Is a named pipe, not a file"},
+        {pipe->Path(), "Is a named pipe, not a file"},
         {Path("link-to-pipe.mvn"), "Is a named pipe, not a file"},
         {QStringLiteral("/dev/zero"), "Is a device, not a file"},
         {Path("socket.mvn"), "Is a socket, not a file"},
@@ -226,16 +234,13 @@ TEST_F(NotAFile, ALinkToAPuzzleFileLoadsAsTheFileDoes) {
 }
 
 TEST_F(NotAFile, IsNeverReplacedByASave) {
-    testing::NamedPipe pipe(Path("pipe.mvn"));
-    ASSERT_TRUE(pipe.Made());
-    ASSERT_TRUE(QFile::link(pipe.Path(), Path("link-to-pipe.mvn")));
-    BindSocket(Path("socket.mvn"));
+    ASSERT_NO_FATAL_FAILURE(MakeThingsThatAreNotFiles());
     struct Case {
         QString path;
         std::string reason;
     };
     const Case cases[] = {
-        {pipe.Path(), "Is a named pipe, not a file"},
+        {pipe->Path(), "Is a named pipe, not a file"},
         {Path("link-to-pipe.mvn"), "Is a named pipe, not a file"},
         {Path("socket.mvn"), "Is a socket, not a file"},
         {folder.path(), "Is a directory"},
@@ -245,7 +250,7 @@ TEST_F(NotAFile, IsNeverReplacedByASave) {
         EXPECT_EQ(SavePuzzleFile(c.path, boaSolved), c.reason);
     }
     struct stat status {};
-    ASSERT_EQ(::stat(QFile::encodeName(pipe.Path()).constData(), &status), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(pipe->Path()).constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the pipe is still a pipe";
     ASSERT_EQ(::lstat(QFile::encodeName(Path("socket.mvn")).constData(), &status), 0);
     EXPECT_TRUE(S_ISSOCK(status.st_mode));
