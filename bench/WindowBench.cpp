@@ -74,19 +74,30 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void MoveInTheWindow(benchmark::State& state, const char* button) {
+// Presses the first of `buttons` that is enabled, each run: a slide goes whichever way the
+// empty cell allows.
+void MoveInTheWindow(benchmark::State& state, std::initializer_list<const char*> buttons) {
     const std::unique_ptr<TimedWindow> started = StartedWithoutSplash(state);
     if (!started) {
         return;
     }
     TimedWindow& window = *started;
     RunEventsFor(500);
-    auto* pressed = window.findChild<QPushButton*>(QString::fromLatin1(button));
+    const auto enabledButton = [&]() -> QPushButton* {
+        for (const char* name : buttons) {
+            auto* button = window.findChild<QPushButton*>(QString::fromLatin1(name));
+            if (button->isEnabled()) {
+                return button;
+            }
+        }
+        return nullptr;
+    };
     double frames = 0, shortest = 1e9, longest = 0, idleFrames = 0;
     for (auto _ : state) {
-        if (!pressed->isEnabled()) {
-            window.undo(); // a slide at the edge: take the last one back first
-            RunEventsFor(400);
+        QPushButton* pressed = enabledButton();
+        if (pressed == nullptr) {
+            state.SkipWithError("no button to press");
+            return;
         }
         window.drawnAt.clear();
         pressed->click();
@@ -114,12 +125,12 @@ void MoveInTheWindow(benchmark::State& state, const char* button) {
 }
 
 void BM_TurnInTheWindow(benchmark::State& state) {
-    MoveInTheWindow(state, "cmdTop_0");
+    MoveInTheWindow(state, {"cmdTop_0"});
 }
 BENCHMARK(BM_TurnInTheWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_SlideInTheWindow(benchmark::State& state) {
-    MoveInTheWindow(state, "cmdSlide_1");
+    MoveInTheWindow(state, {"cmdSlide_1", "cmdSlide_0"});
 }
 BENCHMARK(BM_SlideInTheWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 
