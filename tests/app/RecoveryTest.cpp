@@ -316,6 +316,7 @@ TEST(RunGame, KeepsThePuzzleOfAGameEndedByASignalForTheNextRun) {
         options.makeRoot = [log] { return std::make_unique<RecordingDirectX8>(log); };
         options.dialogs = &dialogs;
         options.splashTime = std::chrono::milliseconds(1);
+        options.makeSolverTables = [] { return std::shared_ptr<TableShelf>{}; }; // no solver
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&ready] {
             for (QWidget* top : QApplication::topLevelWidgets()) {

@@ -228,6 +228,7 @@ TEST(RunGame, GivesTheGamesExitStatus) {
         options.makeRoot = [log] { return std::make_unique<RecordingDirectX8>(log); };
         options.dialogs = &dialogs;
         options.splashTime = std::chrono::milliseconds(1);
+        options.makeSolverTables = [] { return std::shared_ptr<TableShelf>{}; }; // no solver
         // Once the game runs, the player picks "E&xit".
         QTimer exit;
         QObject::connect(&exit, &QTimer::timeout, [] {

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -15,8 +17,17 @@ class GuiEnvironment final : public ::testing::Environment {
 public:
     GuiEnvironment(int& argc, char** argv) : argc_(argc), argv_(argv) {}
     void SetUp() override {
+        // No test reads or writes the player's own data folder, nor another test's: the
+        // tests run side by side, and one that leaves a kept puzzle, settings or solver
+        // tables behind would change what the next one sees. Each program gets a home
+        // folder of its own, gone when it ends.
+        home_ = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(home_->isValid());
+        ::setenv("HOME", home_->path().toLocal8Bit().constData(), 1);
+        for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+            ::unsetenv(variable);
+        }
         app_ = std::make_unique<QApplication>(argc_, argv_);
-        // No test reads or writes the player's own data folder.
         QStandardPaths::setTestModeEnabled(true);
     }
     void TearDown() override { app_.reset(); }
@@ -24,6 +35,7 @@ public:
 private:
     int& argc_;
     char** argv_;
+    std::unique_ptr<QTemporaryDir> home_;
     std::unique_ptr<QApplication> app_;
 };
 
