@@ -24,12 +24,17 @@ with_display() {
     fi
 }
 
+# No test takes a minute, even under the sanitizers: one that runs for ten has hung, and
+# fails with what it printed instead of holding up the rest.
+test_timeout=600
+
 build_and_test() {
     local dir=$1
     shift
     cmake -S . -B "$dir" -G Ninja "$@"
     cmake --build "$dir" --parallel "$jobs"
-    with_display ctest --test-dir "$dir" --output-on-failure --parallel "$jobs"
+    with_display ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" \
+        --timeout "$test_timeout"
 }
 
 echo "== Plain build =="
@@ -45,7 +50,7 @@ KELMORY_SNAPSHOT=$PWD/build/test/tools/kelmory-snapshot with_display node --test
 echo "== Fuzzing saved puzzle files =="
 cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++
 cmake --build build/fuzz --parallel "$jobs"
-ctest --test-dir build/fuzz --output-on-failure
+ctest --test-dir build/fuzz --output-on-failure --timeout "$test_timeout"
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer =="
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
