@@ -17,10 +17,9 @@ class GuiEnvironment final : public ::testing::Environment {
 public:
     GuiEnvironment(int& argc, char** argv) : argc_(argc), argv_(argv) {}
     void SetUp() override {
-        // No test reads or writes the player's own data folder, nor another test's: the
-        // tests run side by side, and one that leaves a kept puzzle, settings or solver
-        // tables behind would change what the next one sees. Each program gets a home
-        // folder of its own, gone when it ends.
+        // No test reads or writes the player's own data folder, nor another test's: one
+        // that left a kept puzzle or solver tables behind would change what the next one
+        // sees. Each program gets a home folder of its own, gone when it ends.
         home_ = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(home_->isValid());
         ::setenv("HOME", home_->path().toLocal8Bit().constData(), 1);
