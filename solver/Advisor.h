@@ -11,6 +11,7 @@
 #include "model/Move.h"
 #include "model/SliderHandling.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -45,12 +46,19 @@ public:
     // Starts a search on the lane, and stops the lane's last one.
     virtual void Ask(Lane lane, AdviceRequest request) = 0;
     virtual void Stop(Lane lane) = 0;
-    virtual void StopAll() = 0;
+    void StopAll() {
+        Stop(Lane::Par);
+        Stop(Lane::Hint);
+    }
     // Whether any search is still at work, or what one found waits in the mailbox: the game
     // looks at the mailbox while so.
     virtual bool Working() const = 0;
     // What the searches have found since the last call, in order.
     virtual std::vector<Advice> Collect() = 0;
+
+protected:
+    // Where an advisor keeps a lane's search in an array of two.
+    static std::size_t LaneIndex(Lane lane) { return lane == Lane::Par ? 0 : 1; }
 };
 
 } // namespace kelmory

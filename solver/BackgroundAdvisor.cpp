@@ -9,14 +9,6 @@
 
 namespace kelmory {
 
-namespace {
-
-std::size_t LaneIndex(Advisor::Lane lane) {
-    return lane == Advisor::Lane::Par ? 0 : 1;
-}
-
-} // namespace
-
 BackgroundAdvisor::BackgroundAdvisor(std::shared_ptr<TableShelf> shelf)
     : shelf_(std::move(shelf)) {}
 
@@ -37,11 +29,6 @@ void BackgroundAdvisor::Ask(Lane lane, AdviceRequest request) {
 
 void BackgroundAdvisor::Stop(Lane lane) {
     Retire(lane);
-}
-
-void BackgroundAdvisor::StopAll() {
-    Retire(Lane::Par);
-    Retire(Lane::Hint);
 }
 
 void BackgroundAdvisor::Retire(Lane lane) {

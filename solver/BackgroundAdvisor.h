@@ -31,7 +31,6 @@ public:
     void Prepare(PuzzleMode mode) override { shelf_->Prepare(mode); }
     void Ask(Lane lane, AdviceRequest request) override;
     void Stop(Lane lane) override;
-    void StopAll() override;
     bool Working() const override;
     std::vector<Advice> Collect() override;
 

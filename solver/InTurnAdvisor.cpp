@@ -9,14 +9,6 @@
 
 namespace kelmory {
 
-namespace {
-
-std::size_t LaneIndex(Advisor::Lane lane) {
-    return lane == Advisor::Lane::Par ? 0 : 1;
-}
-
-} // namespace
-
 void InTurnAdvisor::Prepare(PuzzleMode mode) {
     Tables(mode);
 }
@@ -27,11 +19,6 @@ void InTurnAdvisor::Ask(Lane lane, AdviceRequest request) {
 
 void InTurnAdvisor::Stop(Lane lane) {
     asked_[LaneIndex(lane)].reset();
-}
-
-void InTurnAdvisor::StopAll() {
-    Stop(Lane::Par);
-    Stop(Lane::Hint);
 }
 
 bool InTurnAdvisor::Working() const {

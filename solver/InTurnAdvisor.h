@@ -6,9 +6,9 @@
 // The solver for a front end without threads (the browser page): each question waits until
 // the game next empties the mailbox, and is answered then, on the game's own thread, with a
 // short way (QuickPath), known to be the shortest only when the tables' estimate says so; no
-// search for the shortest, which could take minutes. The tables
-// are built when a mode is first prepared, which the game does at its start, behind the
-// splash. Standard library only.
+// search for the shortest, which could take minutes. The tables are built when a mode is
+// first prepared, which the game does at its start, behind the splash. Standard library
+// only.
 
 #include "solver/Advisor.h"
 #include "solver/SolverTables.h"
@@ -30,7 +30,6 @@ public:
     // Keeps the question for the next Collect, in place of the lane's last one.
     void Ask(Lane lane, AdviceRequest request) override;
     void Stop(Lane lane) override;
-    void StopAll() override;
     bool Working() const override;
     // Answers the questions kept, par's first.
     std::vector<Advice> Collect() override;

@@ -18,8 +18,6 @@
 
 namespace kelmory::testing {
 
-// Every board the model calls solved: its solved layout, with the empty cell moved to the
-// bottom of its side or not, and the four sides put in every order, sifted by IsSolved.
 // The small tables' first table alone, as first tables to serve until the small ones are
 // made: weaker, and told apart by their number.
 inline TablePlan FirstOfSmallTables(PuzzleMode mode) {
@@ -46,6 +44,8 @@ inline PackedBoard RandomWalk(PuzzleMode mode, int steps, std::uint64_t seed) {
     return PackedBoard::From(model.Grid());
 }
 
+// Every board the model calls solved: its solved layout, with the empty cell moved to the
+// bottom of its side or not, and the four sides put in every order, sifted by IsSolved.
 inline std::vector<PackedBoard> ModelSolvedBoards(PuzzleMode mode) {
     SliderHandling model;
     model.SetSolvedGrid(mode);
