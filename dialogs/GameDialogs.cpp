@@ -15,7 +15,11 @@ QString DisplayText(QString text) {
 
 QString ShownText(const GameText& text) {
     const QString source = QCoreApplication::translate("Game", text.source);
-    return QString::fromStdString(FillIn(source.toStdString(), text.arguments));
+    std::vector<std::string> filling = text.arguments;
+    for (const GameText& phrase : text.phrases) {
+        filling.push_back(ShownText(phrase).toStdString());
+    }
+    return QString::fromStdString(FillIn(source.toStdString(), filling));
 }
 
 QtGameDialogs::QtGameDialogs() = default;

@@ -84,6 +84,9 @@ void Game::End(ExitStatus status) {
 void Game::Press(Move move) {
     Submit(move);
 }
+void Game::SlideFrom(Cell cell) {
+    Submit(SlideFromCommand{cell});
+}
 void Game::Undo() {
     Submit(UndoCommand{});
 }
@@ -136,6 +139,14 @@ void Game::Execute(const Command& command) {
         // while the empty cell moved to the edge is dropped as the disabled button would.
         if (board_.CanMake(*move)) {
             animation_ = Animation{*move, false, 0};
+        }
+    } else if (const SlideFromCommand* slide = std::get_if<SlideFromCommand>(&command)) {
+        // The first slide begins now; the others go before anything that waits, so that
+        // nothing comes between the slides of one tap.
+        const std::vector<Move> slides = board_.SlidesBringing(slide->cell);
+        if (!slides.empty()) {
+            animation_ = Animation{slides.front(), false, 0};
+            waiting_.insert(waiting_.begin(), slides.begin() + 1, slides.end());
         }
     } else if (std::holds_alternative<UndoCommand>(command)) {
         if (undoMove_) {

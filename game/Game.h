@@ -111,6 +111,11 @@ public:
     // While a move is on its way they wait their turn and run in order afterwards; while a
     // dialog is open they are not taken; during the splash they do nothing.
     void Press(Move move); // the six move buttons
+    // A tile of the puzzle clicked or tapped: when the command's turn comes, the tile found in
+    // `cell` slides into the empty cell, the tiles between coming along, one slide a cell
+    // (each a move of its own: animated, counted, undoable). Nothing unless the cell then
+    // holds a tile in the empty cell's column.
+    void SlideFrom(Cell cell);
     void Undo();
     void NewPuzzle();
     void ChooseMode(PuzzleMode mode);
@@ -180,6 +185,9 @@ public:
     const std::optional<Route>& BestRoute() const { return route_; }
 
 private:
+    struct SlideFromCommand {
+        Cell cell;
+    };
     struct UndoCommand {};
     struct NewPuzzleCommand {};
     struct SaveCommand {};
@@ -187,8 +195,8 @@ private:
     struct CloseCommand {};
     struct HintCommand {};
     struct SolveCommand {};
-    using Command = std::variant<Move, UndoCommand, NewPuzzleCommand, PuzzleMode, SaveCommand,
-                                 LoadCommand, CloseCommand, HintCommand, SolveCommand>;
+    using Command = std::variant<Move, SlideFromCommand, UndoCommand, NewPuzzleCommand, PuzzleMode,
+                                 SaveCommand, LoadCommand, CloseCommand, HintCommand, SolveCommand>;
 
     // A move on its way: the player's own, or one that takes the last back.
     struct Animation {

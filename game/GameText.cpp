@@ -24,7 +24,11 @@ std::string FillIn(std::string_view source, const std::vector<std::string>& argu
 }
 
 std::string GameText::English() const {
-    return FillIn(source, arguments);
+    std::vector<std::string> filling = arguments;
+    for (const GameText& phrase : phrases) {
+        filling.push_back(phrase.English());
+    }
+    return FillIn(source, filling);
 }
 
 bool Dialog::IsQuestion() const {

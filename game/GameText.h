@@ -23,8 +23,16 @@ inline constexpr const char* ApplicationTitle = "Kelmory";
 std::string FillIn(std::string_view source, const std::vector<std::string>& arguments);
 
 struct GameText {
+    GameText() = default;
+    GameText(const char* english, std::vector<std::string> filling = {},
+             std::vector<GameText> translated = {})
+        : source(english), arguments(std::move(filling)), phrases(std::move(translated)) {}
+
     const char* source = ""; // English, with %1, %2 ... for the arguments
     std::vector<std::string> arguments;
+    // Texts of the game's own that stand for the numbers after the arguments' (%3 and on,
+    // after two arguments): each is shown in the player's language, as the text around it.
+    std::vector<GameText> phrases;
 
     // The English text with its arguments filled in.
     std::string English() const;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 
 namespace kelmory {
 
@@ -94,6 +95,15 @@ void SliderHandling::RotateLayer(Layer layer, TurnDirection direction) {
 
 bool SliderHandling::CanMake(Move move) const {
     return !IsSlide(move) || CanSlide(SlideOf(move));
+}
+
+std::vector<Move> SliderHandling::SlidesBringing(Cell cell) const {
+    if (cell.column != gap_.column || cell.row < TopRow || cell.row > BottomRow) {
+        return {};
+    }
+    const int rows = cell.row - gap_.row; // below the empty cell when positive
+    const Move slide = rows > 0 ? Move::Up : Move::Down;
+    return std::vector<Move>(static_cast<std::size_t>(std::abs(rows)), slide);
 }
 
 void SliderHandling::MakeMove(Move move) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <vector>
 
 namespace kelmory {
 
@@ -108,6 +109,10 @@ public:
     bool CanMake(Move move) const;
     // Makes the move on the board; a slide that cannot be made changes nothing.
     void MakeMove(Move move);
+    // The slides that bring the tile in `cell` into the empty cell, the tiles between coming
+    // along: "Up" once for each row the tile lies below the empty cell, "Down" once for each
+    // row above it. None unless the cell holds a tile in the empty cell's column.
+    std::vector<Move> SlidesBringing(Cell cell) const;
     // 55 to 65 random passes of turns and slides from the present board.
     void ScramblePuzzle();
     // Whether the board counts as solved in the mode.

@@ -34,6 +34,11 @@ CameraTransforms CameraFor(ViewValues values) {
     };
 }
 
+int FacingColumn(ViewValues values) {
+    const double quarters = std::round(values.rotate / 100.0 / (P / 2));
+    return (static_cast<int>(quarters) % 4 + 4) % 4;
+}
+
 D3DResult SetupCamera(IDirect3DDevice8& device, ViewValues values) {
     const CameraTransforms camera = CameraFor(values);
     for (const auto& [state, matrix] : {std::pair{TransformState::World, camera.world},

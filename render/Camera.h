@@ -32,6 +32,10 @@ Vector3 EyePosition(std::int16_t view);
 
 CameraTransforms CameraFor(ViewValues values);
 
+// The column of the puzzle that faces the viewer: 0 at rest, 1 once the puzzle is turned a
+// quarter to the left (hsbRotate 157), 2 at half a turn, 3 a quarter to the right.
+int FacingColumn(ViewValues values);
+
 // Sets world, view and projection on the device, in that order.
 D3DResult SetupCamera(IDirect3DDevice8& device, ViewValues values);
 

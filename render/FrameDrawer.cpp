@@ -6,6 +6,7 @@
 #include "geometry/Segments.h"
 #include "geometry/SliderConstruct.h"
 #include "render/MatrixBuilders.h"
+#include "render/Placement.h"
 
 #include <stdexcept>
 
@@ -14,9 +15,6 @@ namespace kelmory {
 namespace {
 
 constexpr std::uint32_t ClearColour = 0x007F7F7F;
-constexpr float PlateLift = 0.02f; // a plate stands this far out on its tile...
-constexpr float PieceLift = 0.03f; // ...and its snake piece a little further, in front of it
-constexpr int BoaPlate = 4;        // every Boa tile; an Asps tile has its snake's plate, 0-3
 
 // A device call that failed inside a frame; caught where the frame began.
 class DeviceCallFailed : public std::runtime_error {
@@ -29,14 +27,6 @@ void Check(D3DResult result, const char* call) {
     if (result != D3DResult::Ok) {
         throw DeviceCallFailed(call, result);
     }
-}
-
-// Where column c stands round the axis: column 0 faces the camera at rest.
-float ColumnAngle(int column) {
-    return static_cast<float>(-column * P / 2);
-}
-float RowHeight(int row) {
-    return static_cast<float>(3 - 2 * row);
 }
 
 std::uint32_t Unsigned(int value) {
@@ -54,15 +44,13 @@ public:
     void Draw(const Frame& frame);
 
 private:
-    void DrawTile(PuzzleMode mode, int tile, float height, float angle);
+    void DrawTile(PuzzleMode mode, int tile, CellPlace place);
     void TransformWorld(float x, float y, float z, float pitch, float yaw, float roll);
     void DrawCore(float angle);
     void DrawCap(bool top, float angle);
     void DrawPlate(float height, float angle, int plate);
-    void DrawBodyPiece(float height, float angle);
-    void DrawHeadPiece(float height, float angle);
-    void DrawTailPiece(float height, float angle);
-    void DrawBoaPiece(float height, float angle, int piece);
+    // A snake piece of any kind: heads, bodies, tails and Boa pieces differ in their strips.
+    void DrawPiece(float height, float angle, Strip wall, Strip face);
     void DrawStrip(int start, int quads);
     void DrawQuads(int start, int count);
     void DrawTriangles(int start, int triangles);
@@ -82,22 +70,15 @@ void FrameDrawer::Draw(const Frame& frame) {
     Check(device_.SetVertexShader(PuzzleVertexFormat), "SetVertexShader");
 
     DrawCore(0);
-    DrawCap(true, board.moving.TurnsRow(TopRow) ? board.offset : 0);
-    DrawCap(false, board.moving.TurnsRow(BottomRow) ? board.offset : 0);
+    DrawCap(true, CapTurn(board, Layer::Top));
+    DrawCap(false, CapTurn(board, Layer::Bottom));
 
     // Down each column in turn.
     for (int column = 0; column < BoardSize; ++column) {
         for (int row = 0; row < BoardSize; ++row) {
-            float angle = ColumnAngle(column);
-            float height = RowHeight(row);
-            if (board.moving.MovesTileAt(Cell{std::int16_t(column), std::int16_t(row)})) {
-                height += board.offset;
-            } else if (board.moving.TurnsRow(row)) {
-                angle += board.offset;
-            }
             const int tile = board.grid(column, row);
             if (tile != 0) {
-                DrawTile(board.mode, tile, height, angle);
+                DrawTile(board.mode, tile, PlaceOfCell(board, column, row));
             }
         }
     }
@@ -106,26 +87,10 @@ void FrameDrawer::Draw(const Frame& frame) {
     Check(device_.Present(), "Present");
 }
 
-void FrameDrawer::DrawTile(PuzzleMode mode, int tile, float height, float angle) {
-    switch (mode) {
-    case PuzzleMode::Asps:
-        DrawPlate(height, angle, tile / 4); // the snake's number
-        switch (tile % 4) {                 // the kind of piece
-        case 1:
-            DrawHeadPiece(height, angle);
-            break;
-        case 3:
-            DrawTailPiece(height, angle);
-            break;
-        default:
-            DrawBodyPiece(height, angle);
-        }
-        break;
-    case PuzzleMode::Boa:
-        DrawPlate(height, angle, BoaPlate);
-        DrawBoaPiece(height, angle, tile);
-        break;
-    }
+void FrameDrawer::DrawTile(PuzzleMode mode, int tile, CellPlace place) {
+    const TileLook look = LookOfTile(mode, tile);
+    DrawPlate(place.height, place.angle, look.plate);
+    DrawPiece(place.height, place.angle, look.wall, look.face);
 }
 
 // Translation first, then the rotation, then whatever the world transform already does.
@@ -171,31 +136,10 @@ void FrameDrawer::DrawPlate(float height, float angle, int plate) {
            [&] { DrawQuads(PlateSegment(plate).first, PlateSegment(plate).count / QuadVertices); });
 }
 
-void FrameDrawer::DrawBodyPiece(float height, float angle) {
+void FrameDrawer::DrawPiece(float height, float angle, Strip wall, Strip face) {
     AtCell(height, angle, PieceLift, [&] {
-        DrawStrip(BodyWallSegment.first, (BodyWallSegment.count - 2) / 2);
-        DrawStrip(BodyFaceSegment.first, (BodyFaceSegment.count - 2) / 2);
-    });
-}
-
-void FrameDrawer::DrawHeadPiece(float height, float angle) {
-    AtCell(height, angle, PieceLift, [&] {
-        DrawStrip(HeadWallSegment.first, (HeadWallSegment.count - 2) / 2);
-        DrawTriangles(HeadFaceSegment.first, HeadFaceSegment.count - 2);
-    });
-}
-
-void FrameDrawer::DrawTailPiece(float height, float angle) {
-    AtCell(height, angle, PieceLift, [&] {
-        DrawStrip(TailWallSegment.first, (TailWallSegment.count - 2) / 2);
-        DrawTriangles(TailFaceSegment.first, TailFaceSegment.count - 2);
-    });
-}
-
-void FrameDrawer::DrawBoaPiece(float height, float angle, int piece) {
-    AtCell(height, angle, PieceLift, [&] {
-        DrawStrip(BoaWallSegment(piece).first, (BoaWallSegment(piece).count - 2) / 2);
-        DrawStrip(BoaFaceSegment(piece).first, (BoaFaceSegment(piece).count - 2) / 2);
+        DrawTriangles(wall.first, wall.triangles);
+        DrawTriangles(face.first, face.triangles);
     });
 }
 

@@ -1,0 +1,395 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
+// Playing on the puzzle itself, without a display: pointer events at places of the 3D view
+// go through the gesture interpreter into the game, as a front end delivers them, and the
+// moves made, the board and the view values afterwards are checked.
+
+#include "input/Gestures.h"
+#include "render/MatrixBuilders.h"
+#include "render/Placement.h"
+#include "tests/game/GameStory.h"
+
+#include <cmath>
+
+namespace kelmory::testing {
+namespace {
+
+constexpr ViewSize Size{476, 356};
+
+// Empty cell in column 0, row 1; no single move solves it.
+TileGrid GapInRowOne() {
+    return FromRows({{{1, 5, 9, 13}, {0, 6, 10, 14}, {2, 6, 10, 14}, {7, 3, 11, 15}}});
+}
+// Empty cell in column 0, row 0; no single move solves it.
+TileGrid GapInTopRow() {
+    return FromRows({{{0, 5, 9, 13}, {1, 6, 10, 14}, {2, 6, 10, 14}, {7, 3, 11, 15}}});
+}
+
+// The middle of a cell's face, in the puzzle's own coordinates.
+Vector3 FaceOf(Cell cell) {
+    const D3DMatrix place =
+        MatrixMultiply(MatrixTranslation(0, RowHeight(cell.row), PlateLift),
+                       MatrixRotationYawPitchRoll(ColumnAngle(cell.column), 0, 0));
+    const Vector4 face = TransformPoint(MakeVector(0.3f, 0.3f, 1), place);
+    return MakeVector(face.x, face.y, face.z);
+}
+
+class Gestures : public GameStory {
+protected:
+    PuzzleScreen Screen() const {
+        const bool playing =
+            game.Phase() == GamePhase::Ready && !game.OpenDialog() && !game.FileRequest();
+        return PuzzleScreen{Frame{game.Frame(), view}, Size, 10, playing};
+    }
+
+    // Hands the event to the interpreter and carries out what it asks, as a front end does.
+    void Deliver(PointerAction action, ViewPoint at) {
+        const GestureOutcome outcome = interpreter.Pointer(PointerEvent{action, at}, Screen());
+        if (const Move* move = std::get_if<Move>(&outcome)) {
+            game.Press(*move);
+        } else if (const SlideFrom* slide = std::get_if<SlideFrom>(&outcome)) {
+            game.SlideFrom(slide->cell);
+        } else if (const ViewValues* values = std::get_if<ViewValues>(&outcome)) {
+            view = *values;
+        }
+    }
+
+    ViewPoint On(Cell cell) const { return Project(view, Size, FaceOf(cell)); }
+
+    void Tap(ViewPoint at) {
+        Deliver(PointerAction::Down, at);
+        Deliver(PointerAction::Up, at);
+    }
+    // A drag in small steps, as a pointer reports it.
+    void Drag(ViewPoint from, double dx, double dy, bool release = true) {
+        Deliver(PointerAction::Down, from);
+        constexpr int Steps = 8;
+        for (int step = 1; step <= Steps; ++step) {
+            Deliver(PointerAction::Move,
+                    ViewPoint{from.x + dx * step / Steps, from.y + dy * step / Steps});
+        }
+        if (release) {
+            Deliver(PointerAction::Up, ViewPoint{from.x + dx, from.y + dy});
+        }
+    }
+
+    // The frames that these moves show one after another, made from `board`.
+    static std::vector<AnimationStep> FramesOf(const TileGrid& board,
+                                               const std::vector<Move>& moves) {
+        SliderHandling model;
+        EXPECT_TRUE(model.SetBoard(board));
+        std::vector<AnimationStep> steps;
+        for (Move move : moves) {
+            const std::vector<AnimationStep> frames = MoveFrames(move, model.Gap());
+            steps.insert(steps.end(), frames.begin(), frames.end());
+            model.MakeMove(move);
+        }
+        return steps;
+    }
+
+    GestureInterpreter interpreter;
+    ViewValues view;
+};
+
+// A background point: the view's top left corner, clear of the puzzle.
+constexpr ViewPoint OffThePuzzle{20, 20};
+
+struct GestureCase {
+    const char* name;
+    TileGrid board;
+    ViewValues view;
+    enum Kind { Tap, Drag } kind;
+    Cell cell; // where the gesture begins
+    double dx = 0, dy = 0;
+    std::vector<Move> moves;
+};
+
+TEST_F(Gestures, MakeTheMovesOfEachGesture) {
+    const TileGrid middle = GapInRowOne();
+    const TileGrid top = GapInTopRow();
+    const ViewValues turned{60, 0}; // column 1 comes round to the front on the right
+    const ViewValues raised{-40, 80};
+    const GestureCase cases[] = {
+        {"a tap on the tile above the empty cell",
+         middle,
+         {},
+         GestureCase::Tap,
+         {0, 0},
+         0,
+         0,
+         {Move::Down}},
+        {"a tap on the tile below it", middle, {}, GestureCase::Tap, {0, 2}, 0, 0, {Move::Up}},
+        {"a tap two below it brings the one between along",
+         middle,
+         {},
+         GestureCase::Tap,
+         {0, 3},
+         0,
+         0,
+         {Move::Up, Move::Up}},
+        {"a tap three below",
+         top,
+         {},
+         GestureCase::Tap,
+         {0, 3},
+         0,
+         0,
+         {Move::Up, Move::Up, Move::Up}},
+        {"a tap seen from above and turned",
+         middle,
+         raised,
+         GestureCase::Tap,
+         {0, 3},
+         0,
+         0,
+         {Move::Up, Move::Up}},
+        {"a tap on the empty cell", middle, {}, GestureCase::Tap, {0, 1}, 0, 0, {}},
+        {"a tap on a middle tile of another column",
+         middle,
+         turned,
+         GestureCase::Tap,
+         {1, 1},
+         0,
+         0,
+         {}},
+        {"a tap on a top tile of another column",
+         middle,
+         turned,
+         GestureCase::Tap,
+         {1, 0},
+         0,
+         0,
+         {}},
+        {"a drag of the top layer to the left",
+         middle,
+         {},
+         GestureCase::Drag,
+         {0, 0},
+         -60,
+         0,
+         {Move::TopLeft}},
+        {"a drag of the top layer to the right",
+         middle,
+         {},
+         GestureCase::Drag,
+         {0, 0},
+         60,
+         5,
+         {Move::TopRight}},
+        {"a drag of the bottom layer to the left",
+         middle,
+         {},
+         GestureCase::Drag,
+         {0, 3},
+         -60,
+         0,
+         {Move::BottomLeft}},
+        {"a drag of the bottom layer to the right",
+         middle,
+         raised,
+         GestureCase::Drag,
+         {0, 3},
+         60,
+         0,
+         {Move::BottomRight}},
+        {"a drag of a side tile of the top layer",
+         middle,
+         turned,
+         GestureCase::Drag,
+         {1, 0},
+         -40,
+         0,
+         {Move::TopLeft}},
+        {"a drag from the empty cell in the top layer",
+         top,
+         {},
+         GestureCase::Drag,
+         {0, 0},
+         -60,
+         0,
+         {Move::TopLeft}},
+        {"one long drag makes one turn",
+         middle,
+         {},
+         GestureCase::Drag,
+         {0, 0},
+         -400,
+         0,
+         {Move::TopLeft}},
+        {"a vertical drag on a layer", middle, {}, GestureCase::Drag, {0, 0}, 5, 60, {}},
+        {"a sideways drag on a middle tile", middle, {}, GestureCase::Drag, {0, 2}, -60, 0, {}},
+        {"a press that moves less than the drag distance is a tap",
+         middle,
+         {},
+         GestureCase::Drag,
+         {0, 0},
+         6,
+         6,
+         {Move::Down}},
+    };
+    for (const GestureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartReady();
+        SetBoard(c.board);
+        view = c.view;
+        const ViewPoint at = On(c.cell);
+        if (c.kind == GestureCase::Tap) {
+            Tap(at);
+        } else {
+            Drag(at, c.dx, c.dy);
+        }
+        Play();
+        EXPECT_EQ(frames, FramesOf(c.board, c.moves));
+        EXPECT_EQ(game.MovesMade(), int(c.moves.size()));
+        EXPECT_EQ(view, c.view) << "the view stays";
+    }
+}
+
+TEST_F(Gestures, UndoTakesBackTheLastSlideOfATap) {
+    StartReady();
+    SetBoard(GapInRowOne());
+    Tap(On(Cell{0, 3}));
+    Play();
+    game.Undo();
+    Play();
+    SliderHandling expected;
+    ASSERT_TRUE(expected.SetBoard(GapInRowOne()));
+    expected.MakeMove(Move::Up);
+    EXPECT_EQ(game.Board().Grid(), expected.Grid());
+    EXPECT_EQ(game.UndoMove(), std::nullopt);
+}
+
+// A tap during a move waits its turn, and then slides the tile found in its cell: two quick
+// taps down a column bring both tiles up, one after the other.
+TEST_F(Gestures, ATapDuringAMoveWaitsItsTurn) {
+    StartReady();
+    SetBoard(GapInTopRow());
+    Tap(On(Cell{0, 1}));
+    ASSERT_TRUE(game.Busy());
+    Tap(On(Cell{0, 2}));
+    Play();
+    EXPECT_EQ(frames, FramesOf(GapInTopRow(), {Move::Up, Move::Up}));
+}
+
+TEST_F(Gestures, DoNothingDuringTheSplashOrWhileAQuestionIsOpen) {
+    game.Start(now);
+    const TileGrid scrambled = game.Board().Grid();
+    Tap(On(Cell{0, 1}));
+    Drag(On(Cell{0, 0}), -60, 0);
+    Drag(OffThePuzzle, 60, 60);
+    EXPECT_EQ(view, ViewValues{});
+    EXPECT_EQ(interpreter.Wheel(1, Screen()), std::nullopt);
+    now += 2s;
+    Play();
+    EXPECT_EQ(game.Board().Grid(), scrambled);
+
+    SetBoard(GapInRowOne());
+    Tap(On(Cell{0, 0})); // a move: the puzzle is unsaved, and closing asks first
+    Play();
+    game.Close();
+    ASSERT_EQ(DialogTitle(), "Are You Sure?");
+    const TileGrid asked = game.Board().Grid();
+    Tap(On(Cell{0, 0}));
+    Drag(OffThePuzzle, 60, 60);
+    Play();
+    EXPECT_EQ(game.Board().Grid(), asked);
+    EXPECT_EQ(view, ViewValues{});
+}
+
+// A drag off the puzzle turns and tilts the view as if the puzzle were held: the front of
+// the puzzle follows the pointer, across and up and down.
+TEST_F(Gestures, ADragOffThePuzzleHoldsItAndMovesTheView) {
+    StartReady();
+    const Vector3 front = MakeVector(0, 0, 1.25f);
+    struct Case {
+        const char* name;
+        double dx, dy;
+        bool rotateFalls, viewRises;
+    };
+    for (const Case& c :
+         {Case{"to the right", 30, 0, true, false}, Case{"to the left", -30, 0, false, false},
+          Case{"downwards", 0, 12, false, true}, Case{"upwards", 0, -12, false, false}}) {
+        SCOPED_TRACE(c.name);
+        view = ViewValues{};
+        const ViewPoint before = Project(view, Size, front);
+        Drag(OffThePuzzle, c.dx, c.dy);
+        EXPECT_EQ(view.rotate < 0, c.rotateFalls);
+        EXPECT_EQ(view.view > 0, c.viewRises);
+        const ViewPoint after = Project(view, Size, front);
+        EXPECT_NEAR(after.x - before.x, c.dx, 2);
+        EXPECT_NEAR(after.y - before.y, c.dy, 2);
+    }
+    Play();
+    EXPECT_TRUE(frames.empty()) << "a view drag makes no move";
+}
+
+TEST_F(Gestures, TheViewStaysWithinTheScrollBarsRanges) {
+    StartReady();
+    struct Case {
+        double dx, dy;
+        ViewValues after;
+    };
+    for (const Case& c : {Case{-5000, -5000, {314, -105}}, Case{5000, 5000, {-314, 105}}}) {
+        view = ViewValues{};
+        Drag(OffThePuzzle, c.dx, c.dy);
+        EXPECT_EQ(view, c.after);
+    }
+}
+
+TEST_F(Gestures, ACancelledDragLeavesTheViewWhereItWasTakenAndMakesNoMove) {
+    StartReady();
+    SetBoard(GapInRowOne());
+    Drag(OffThePuzzle, 40, 0, false);
+    const ViewValues dragged = view;
+    Deliver(PointerAction::Cancel, ViewPoint{});
+    EXPECT_NE(dragged, ViewValues{});
+    EXPECT_EQ(view, dragged);
+    Deliver(PointerAction::Down, On(Cell{0, 0}));
+    Deliver(PointerAction::Cancel, ViewPoint{});
+    Play();
+    EXPECT_TRUE(frames.empty());
+}
+
+TEST_F(Gestures, TheWheelTiltsTheViewByTheBarsLargeChangeANotch) {
+    StartReady();
+    struct Case {
+        std::vector<double> notches;
+        std::int16_t view;
+    };
+    for (const Case& c : {Case{{1}, 10}, Case{{-2}, -20}, Case{{0.5, 0.5}, 10}, Case{{0.05}, 0},
+                          Case{{0.05, 0.05}, 1}, Case{{20}, 105}}) {
+        GestureInterpreter fresh;
+        PuzzleScreen screen = Screen();
+        for (double notches : c.notches) {
+            if (const std::optional<ViewValues> tilted = fresh.Wheel(notches, screen)) {
+                screen.frame.view = *tilted;
+            }
+        }
+        EXPECT_EQ(screen.frame.view.view, c.view);
+    }
+}
+
+TEST_F(Gestures, ThePointerShowsWhatAPressWouldDo) {
+    StartReady();
+    SetBoard(GapInRowOne());
+    view = ViewValues{60, 0};
+    struct Case {
+        const char* name;
+        ViewPoint at;
+        PointerShape shape;
+    };
+    for (const Case& c : {Case{"a tile that slides", On({0, 2}), PointerShape::PointingHand},
+                          Case{"a top tile that slides", On({0, 0}), PointerShape::PointingHand},
+                          Case{"the top layer", On({1, 0}), PointerShape::SideArrows},
+                          Case{"the bottom layer", On({1, 3}), PointerShape::SideArrows},
+                          Case{"a middle tile", On({1, 2}), PointerShape::Arrow},
+                          Case{"the empty cell", On({0, 1}), PointerShape::Arrow},
+                          Case{"the background", OffThePuzzle, PointerShape::Arrow}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ShapeAt(Screen(), c.at), c.shape);
+    }
+}
+
+} // namespace
+} // namespace kelmory::testing
