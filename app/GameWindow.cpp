@@ -7,6 +7,7 @@
 #include "app/PuzzleView.h"
 #include "app/SplashHolder.h"
 #include "dialogs/WindowDesign.h"
+#include "game/PuzzleDescription.h"
 #include "render/opengl/OpenGLDirect3D.h"
 #include "render/opengl/PuzzleWindow.h"
 #include "savefile/PuzzleFile.h"
@@ -23,6 +24,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QStyleHints>
 #include <QTimer>
 #include <filesystem>
 #include <thread>
@@ -207,6 +209,46 @@ void GameWindow::solve() {
     Command([](Game& game) { game.Solve(); });
 }
 
+// What a gesture asks for: a turn or a tile for the game, or new values for the view bars.
+void GameWindow::pointerOnPuzzle(const PointerEvent& event) {
+    const PuzzleScreen screen = Screen();
+    const GestureOutcome outcome = gestures_.Pointer(event, screen);
+    if (const Move* move = std::get_if<Move>(&outcome)) {
+        Command([move = *move](Game& game) { game.Press(move); });
+    } else if (const SlideFrom* slide = std::get_if<SlideFrom>(&outcome)) {
+        Command([cell = slide->cell](Game& game) { game.SlideFrom(cell); });
+    } else if (const ViewValues* view = std::get_if<ViewValues>(&outcome)) {
+        SetView(*view);
+    }
+    if (!gestures_.Pressed()) {
+        puzzleView_->ShowPointerShape(ShapeAt(Screen(), event.at));
+    }
+}
+
+void GameWindow::wheelOnPuzzle(double notches) {
+    if (const std::optional<ViewValues> view = gestures_.Wheel(notches, Screen())) {
+        SetView(*view);
+    }
+}
+
+void GameWindow::arrowKeyOnPuzzle(ArrowKey key, bool shift) {
+    Command([move = MoveForKey(key, shift)](Game& game) { game.Press(move); });
+}
+
+PuzzleScreen GameWindow::Screen() const {
+    const double ratio = puzzleView_->Window3D()->devicePixelRatio();
+    const bool playing = !finished_ && game_.Phase() == GamePhase::Ready && !game_.OpenDialog() &&
+                         !game_.FileRequest();
+    return PuzzleScreen{Frame{game_.Frame(), View()}, puzzleView_->PixelSize(),
+                        QGuiApplication::styleHints()->startDragDistance() * ratio, playing};
+}
+
+// The bars hold the negated values (see View).
+void GameWindow::SetView(ViewValues view) {
+    rotateBar_->setValue(-view.rotate);
+    viewBar_->setValue(-view.view);
+}
+
 // Works during the splash too; the splash ends behind the box if its time is up.
 void GameWindow::showAbout() {
     AboutBox about(this, dialogs_, sysInfo_);
@@ -344,6 +386,7 @@ void GameWindow::ShowControls() {
     slideButtons_[0]->setEnabled(controls.slideUp);
     slideButtons_[1]->setEnabled(controls.slideDown);
     undoButton_->setEnabled(controls.undo);
+    undoShortcut_->setEnabled(controls.undo);
     rotateBar_->setEnabled(controls.viewBars);
     viewBar_->setEnabled(controls.viewBars);
     for (PuzzleMode mode : {PuzzleMode::Asps, PuzzleMode::Boa}) {
@@ -353,8 +396,23 @@ void GameWindow::ShowControls() {
     hintAction_->setEnabled(controls.hint);
     solveAction_->setEnabled(controls.solve);
     statusLabel_->setText(ShownText(game_.StatusLine()));
+    DescribePuzzle();
     if (game_.Phase() != GamePhase::Splash && puzzleView_->ShowingSplash()) {
         puzzleView_->ShowPuzzle(); // it draws itself once it is shown
+    }
+}
+
+// Once the puzzle shows, a screen reader reads it in words as the 3D view's description:
+// the side facing the player and where the empty cell is, after every move and every turn
+// of the view.
+void GameWindow::DescribePuzzle() {
+    if (game_.Phase() != GamePhase::Ready) {
+        return;
+    }
+    const QString words = ShownText(
+        kelmory::DescribePuzzle(game_.Board().Grid(), game_.Mode(), FacingColumn(View())));
+    if (puzzleView_->accessibleDescription() != words) {
+        puzzleView_->setAccessibleDescription(words);
     }
 }
 

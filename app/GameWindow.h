@@ -12,6 +12,7 @@
 #include "about/Registry.h"
 #include "dialogs/GameDialogs.h"
 #include "game/Game.h"
+#include "input/Gestures.h"
 #include "render/PuzzleRenderer.h"
 #include "solver/TableShelf.h"
 
@@ -76,6 +77,10 @@ public:
     void showAbout();
     void hint();
     void solve();
+    // Playing on the 3D view itself: the pointer, the wheel and the cursor keys.
+    void pointerOnPuzzle(const PointerEvent& event);
+    void wheelOnPuzzle(double notches);
+    void arrowKeyOnPuzzle(ArrowKey key, bool shift);
     // A puzzle kept when the game last ended unsaved: once the splash is over, the player is
     // asked whether to continue it.
     void offerRecovered(const SavedPuzzle& puzzle) { game_.OfferRecovered(puzzle); }
@@ -115,6 +120,11 @@ private:
     void ScheduleTick();
     void DrawFrame();
     void ShowControls();
+    void DescribePuzzle();
+    // The 3D view as the player sees it now, for the gestures.
+    PuzzleScreen Screen() const;
+    // Moves the view scroll bars, which redraw the view.
+    void SetView(ViewValues view);
     void FinishGame();
     GameTime Now() const;
 
@@ -132,6 +142,7 @@ private:
     QSize drawnSize_; // the 3D view's size in pixels at the last frame drawn
     bool servingDialogs_ = false;
     bool finished_ = false;
+    GestureInterpreter gestures_;
 
     SplashHolder* splashHolder_ = nullptr; // frmSplash
     QTimer* tickTimer_ = nullptr;
@@ -154,6 +165,7 @@ private:
     QAction* hintAction_ = nullptr;               // mnuHint
     QAction* solveAction_ = nullptr;              // mnuSolve
     QAction* aboutAction_ = nullptr;              // mnuAbout
+    QAction* undoShortcut_ = nullptr;             // Ctrl+Z for the Undo button
     QLabel* statusLabel_ = nullptr;               // lblStatus: moves and par
 };
 

@@ -149,6 +149,11 @@ void GameWindow::BuildControls() {
         connect(bar, &QScrollBar::valueChanged, this, [this] { RequestRepaint(); });
     }
     connect(puzzleView_, &PuzzleView::repaintNeeded, this, [this] { RequestRepaint(); });
+    connect(puzzleView_, &PuzzleView::pointer, this, &GameWindow::pointerOnPuzzle);
+    connect(puzzleView_, &PuzzleView::wheelTurned, this, &GameWindow::wheelOnPuzzle);
+    connect(puzzleView_, &PuzzleView::arrowKey, this, &GameWindow::arrowKeyOnPuzzle);
+    // The view's description names the facing side, which the turn of the view changes.
+    connect(rotateBar_, &QScrollBar::valueChanged, this, [this] { DescribePuzzle(); });
     SetTabOrder();
 }
 
@@ -160,6 +165,7 @@ void GameWindow::DescribeControls() {
         control->setAccessibleName(name);
         control->setAccessibleDescription(description);
     };
+    // Once the puzzle shows, its description tells what lies where (GameWindow::DescribePuzzle).
     describe(puzzleView_, tr("Puzzle"),
              tr("The puzzle in 3D: a cylinder of four sides and four layers of snake tiles"));
     describe(rotateBar_, tr("Turn the puzzle"), tr("Turns the whole puzzle about its axis"));
@@ -215,6 +221,20 @@ void GameWindow::BuildMenus() {
     helpMenu->setObjectName(QStringLiteral("mnuHelp"));
     aboutAction_ = item(helpMenu, "mnuAbout", tr("&About Morvane 3D Puzzles ..."));
 
+    // The platform's shortcuts, shown in the menus beside the access keys.
+    newAction_->setShortcut(QKeySequence::New);
+    loadAction_->setShortcut(QKeySequence::Open);
+    saveAction_->setShortcut(QKeySequence::Save);
+    exitAction_->setShortcut(QKeySequence::Quit);
+    // Undo is a button, not a menu item: its shortcut is the window's, and its tip says so.
+    undoShortcut_ = new QAction(this);
+    undoShortcut_->setObjectName(QStringLiteral("actUndo"));
+    undoShortcut_->setShortcut(QKeySequence::Undo);
+    addAction(undoShortcut_);
+    undoButton_->setToolTip(
+        tr("Undo (%1)").arg(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText)));
+    connect(undoShortcut_, &QAction::triggered, this, [this] { undo(); });
+
     connect(newAction_, &QAction::triggered, this, [this] { newPuzzle(); });
     connect(loadAction_, &QAction::triggered, this, [this] { loadPuzzle(); });
     connect(saveAction_, &QAction::triggered, this, [this] { savePuzzle(); });
@@ -237,6 +257,7 @@ void GameWindow::BuildPlayMenu() {
     hintAction_->setObjectName(QStringLiteral("mnuHint"));
     solveAction_ = playMenu->addAction(tr("&Solve"));
     solveAction_->setObjectName(QStringLiteral("mnuSolve"));
+    hintAction_->setShortcut(Qt::Key_H);
     hintAction_->setEnabled(false);
     solveAction_->setEnabled(false);
     connect(hintAction_, &QAction::triggered, this, [this] { hint(); });

@@ -109,8 +109,8 @@ TEST_F(LayoutTest, MenusHoldTheirItemsInOrder) {
     for (QAction* title : window->menuBar()->actions()) {
         QStringList items;
         for (QAction* item : title->menu()->actions()) {
+            // Shortcuts: PlayOnThePuzzle.TheMenusShowThePlatformsShortcuts.
             items << (item->isSeparator() ? QStringLiteral("-") : item->text());
-            EXPECT_TRUE(item->shortcut().isEmpty());
             EXPECT_FALSE(item->isChecked());
         }
         menus.emplace_back(title->text(), items);
