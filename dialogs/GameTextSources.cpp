@@ -49,6 +49,33 @@ const std::vector<const char*>& GameTextSources() {
         QT_TRANSLATE_NOOP("Game", "Moves %1 · par %2 · with help"),
         QT_TRANSLATE_NOOP("Game", "Moves %1 · par ≤ %2"),
         QT_TRANSLATE_NOOP("Game", "Moves %1 · par ≤ %2 · with help"),
+        // The puzzle in words, for screen readers: the side facing the player, from the top.
+        "%1 %2", // one sentence after the other
+        QT_TRANSLATE_NOOP("Game", "Side %1 faces you, from the top: %2, %3, %4, %5."),
+        QT_TRANSLATE_NOOP("Game", "The empty cell is on the side to your right, in the %1."),
+        QT_TRANSLATE_NOOP("Game", "The empty cell is on the side at the back, in the %1."),
+        QT_TRANSLATE_NOOP("Game", "The empty cell is on the side to your left, in the %1."),
+        QT_TRANSLATE_NOOP("Game", "top row"),
+        QT_TRANSLATE_NOOP("Game", "second row"),
+        QT_TRANSLATE_NOOP("Game", "third row"),
+        QT_TRANSLATE_NOOP("Game", "bottom row"),
+        QT_TRANSLATE_NOOP("Game", "the empty cell"),
+        QT_TRANSLATE_NOOP("Game", "piece %1"),
+        QT_TRANSLATE_NOOP("Game", "head"),
+        QT_TRANSLATE_NOOP("Game", "body"),
+        QT_TRANSLATE_NOOP("Game", "tail"),
+        QT_TRANSLATE_NOOP("Game", "white snake's head"),
+        QT_TRANSLATE_NOOP("Game", "white snake's body"),
+        QT_TRANSLATE_NOOP("Game", "white snake's tail"),
+        QT_TRANSLATE_NOOP("Game", "red snake's head"),
+        QT_TRANSLATE_NOOP("Game", "red snake's body"),
+        QT_TRANSLATE_NOOP("Game", "red snake's tail"),
+        QT_TRANSLATE_NOOP("Game", "yellow snake's head"),
+        QT_TRANSLATE_NOOP("Game", "yellow snake's body"),
+        QT_TRANSLATE_NOOP("Game", "yellow snake's tail"),
+        QT_TRANSLATE_NOOP("Game", "green snake's head"),
+        QT_TRANSLATE_NOOP("Game", "green snake's body"),
+        QT_TRANSLATE_NOOP("Game", "green snake's tail"),
     };
     return sources;
 }

@@ -160,6 +160,106 @@ Es könnte jedoch eine gültige Datei für ein anderes Morvane 3D Puzzle sein.</
         <source>Moves %1 · par ≤ %2 · with help</source>
         <translation>Züge %1 · Par ≤ %2 · mit Hilfe</translation>
     </message>
+    <message>
+        <source>Side %1 faces you, from the top: %2, %3, %4, %5.</source>
+        <translation>Seite %1 ist Ihnen zugewandt, von oben: %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>The empty cell is on the side to your right, in the %1.</source>
+        <translation>Das leere Feld ist auf der Seite rechts von Ihnen, in der %1.</translation>
+    </message>
+    <message>
+        <source>The empty cell is on the side at the back, in the %1.</source>
+        <translation>Das leere Feld ist auf der Rückseite, in der %1.</translation>
+    </message>
+    <message>
+        <source>The empty cell is on the side to your left, in the %1.</source>
+        <translation>Das leere Feld ist auf der Seite links von Ihnen, in der %1.</translation>
+    </message>
+    <message>
+        <source>top row</source>
+        <translation>obersten Reihe</translation>
+    </message>
+    <message>
+        <source>second row</source>
+        <translation>zweiten Reihe</translation>
+    </message>
+    <message>
+        <source>third row</source>
+        <translation>dritten Reihe</translation>
+    </message>
+    <message>
+        <source>bottom row</source>
+        <translation>untersten Reihe</translation>
+    </message>
+    <message>
+        <source>the empty cell</source>
+        <translation>das leere Feld</translation>
+    </message>
+    <message>
+        <source>piece %1</source>
+        <translation>Teil %1</translation>
+    </message>
+    <message>
+        <source>head</source>
+        <translation>Kopf</translation>
+    </message>
+    <message>
+        <source>body</source>
+        <translation>Rumpf</translation>
+    </message>
+    <message>
+        <source>tail</source>
+        <translation>Schwanz</translation>
+    </message>
+    <message>
+        <source>white snake&apos;s head</source>
+        <translation>Kopf der weißen Schlange</translation>
+    </message>
+    <message>
+        <source>white snake&apos;s body</source>
+        <translation>Rumpf der weißen Schlange</translation>
+    </message>
+    <message>
+        <source>white snake&apos;s tail</source>
+        <translation>Schwanz der weißen Schlange</translation>
+    </message>
+    <message>
+        <source>red snake&apos;s head</source>
+        <translation>Kopf der roten Schlange</translation>
+    </message>
+    <message>
+        <source>red snake&apos;s body</source>
+        <translation>Rumpf der roten Schlange</translation>
+    </message>
+    <message>
+        <source>red snake&apos;s tail</source>
+        <translation>Schwanz der roten Schlange</translation>
+    </message>
+    <message>
+        <source>yellow snake&apos;s head</source>
+        <translation>Kopf der gelben Schlange</translation>
+    </message>
+    <message>
+        <source>yellow snake&apos;s body</source>
+        <translation>Rumpf der gelben Schlange</translation>
+    </message>
+    <message>
+        <source>yellow snake&apos;s tail</source>
+        <translation>Schwanz der gelben Schlange</translation>
+    </message>
+    <message>
+        <source>green snake&apos;s head</source>
+        <translation>Kopf der grünen Schlange</translation>
+    </message>
+    <message>
+        <source>green snake&apos;s body</source>
+        <translation>Rumpf der grünen Schlange</translation>
+    </message>
+    <message>
+        <source>green snake&apos;s tail</source>
+        <translation>Schwanz der grünen Schlange</translation>
+    </message>
 </context>
 <context>
     <name>QtGameDialogs</name>
@@ -421,6 +521,10 @@ Vom Kelmory-Team.</translation>
     <message>
         <source>&amp;Solve</source>
         <translation>&amp;Lösen</translation>
+    </message>
+    <message>
+        <source>Undo (%1)</source>
+        <translation>Rückgängig (%1)</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 
 #include "WindowFixture.h"
 #include "app/Translations.h"
+#include "game/PuzzleDescription.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -102,13 +103,30 @@ TEST_F(German, EveryTextOfTheGameIsListedAndTranslated) {
             }
         }
     }
+    // The puzzle in words, with every phrase it is made of: each side of boards in both modes,
+    // snakes whole and mixed, the empty cell on every side.
+    SliderHandling board;
+    for (const PuzzleMode mode : {PuzzleMode::Asps, PuzzleMode::Boa}) {
+        board.ResetPuzzle(mode);
+        for (const Move move : {Move::Up, Move::TopLeft, Move::BottomRight, Move::Up}) {
+            for (int facing = 0; facing < BoardSize; ++facing) {
+                texts.push_back(DescribePuzzle(board.Grid(), mode, facing));
+            }
+            board.MakeMove(move);
+        }
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) { // the phrases join the list as it grows
+        for (const GameText& phrase : texts[i].phrases) {
+            texts.push_back(phrase);
+        }
+    }
     for (const GameText& text : texts) {
         SCOPED_TRACE(text.source);
         if (std::string(text.source).empty()) {
             continue;
         }
         EXPECT_TRUE(listed.count(text.source));
-        if (std::string(text.source) != "%1") {
+        if (std::string(text.source) != "%1" && std::string(text.source) != "%1 %2") {
             EXPECT_NE(QCoreApplication::translate("Game", text.source),
                       QString::fromUtf8(text.source));
         }
