@@ -37,6 +37,15 @@ mergeInto(LibraryManager.library, {
   kelmory_page_show_end: function (success) {
     Module['page'].showEnd(success !== 0);
   },
+  kelmory_page_set_view: function (rotate, view) {
+    Module['page'].setView(rotate, view);
+  },
+  kelmory_page_show_pointer: function (cursor) {
+    Module['page'].showPointer(UTF8ToString(cursor));
+  },
+  kelmory_page_describe: function (words) {
+    Module['page'].describe(UTF8ToString(words));
+  },
   kelmory_page_set_about: function (caption, title, version, credit, disclaimer,
                                     noSystemInfo) {
     Module['page'].setAbout({

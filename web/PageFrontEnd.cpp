@@ -3,6 +3,7 @@
 
 #include "PageFrontEnd.h"
 
+#include "game/PuzzleDescription.h"
 #include "solver/InTurnAdvisor.h"
 #include "web/AboutTexts.h"
 #include "web/Page.h"
@@ -22,6 +23,22 @@ constexpr const char* DownloadName = "Kelmory.mvn";
 // A tick due sooner than this is taken with the next animation frame; a later one waits on
 // a timer, so that an idle page costs nothing.
 constexpr std::chrono::milliseconds FrameSoon{20};
+
+// How far a press moves, in CSS pixels, before it is a drag: the browser has no such
+// setting of its own, and a finger wanders a little more than a mouse.
+constexpr double DragDistance = 10;
+
+const char* CursorFor(PointerShape shape) {
+    switch (shape) {
+    case PointerShape::PointingHand:
+        return "pointer";
+    case PointerShape::SideArrows:
+        return "ew-resize";
+    case PointerShape::Arrow:
+        break;
+    }
+    return "default";
+}
 
 EM_BOOL OnAnimationFrame(double, void* frontEnd) {
     static_cast<PageFrontEnd*>(frontEnd)->AnimationFrame();
@@ -100,7 +117,45 @@ void PageFrontEnd::Reply(bool yes) {
 
 void PageFrontEnd::ViewChanged(ViewValues view) {
     view_ = view;
+    Describe();
     RepaintWanted();
+}
+
+void PageFrontEnd::Pointer(const PointerEvent& event) {
+    const GestureOutcome outcome = gestures_.Pointer(event, Screen());
+    if (const Move* move = std::get_if<Move>(&outcome)) {
+        Command([move = *move](Game& game) { game.Press(move); });
+    } else if (const SlideFrom* slide = std::get_if<SlideFrom>(&outcome)) {
+        Command([cell = slide->cell](Game& game) { game.SlideFrom(cell); });
+    } else if (const ViewValues* view = std::get_if<ViewValues>(&outcome)) {
+        MoveView(*view);
+    }
+    if (!gestures_.Pressed()) {
+        kelmory_page_show_pointer(CursorFor(ShapeAt(Screen(), event.at)));
+    }
+}
+
+void PageFrontEnd::Wheel(double notches) {
+    if (const std::optional<ViewValues> view = gestures_.Wheel(notches, Screen())) {
+        MoveView(*view);
+    }
+}
+
+void PageFrontEnd::ArrowKey(kelmory::ArrowKey key, bool shift) {
+    Command([move = MoveForKey(key, shift)](Game& game) { game.Press(move); });
+}
+
+PuzzleScreen PageFrontEnd::Screen() const {
+    const auto [width, height] = canvas_.PixelSize();
+    const bool playing = !finished_ && game_.Phase() == GamePhase::Ready &&
+                         !game_.OpenDialog() && !game_.FileRequest();
+    return PuzzleScreen{Frame{game_.Frame(), view_}, ViewSize{double(width), double(height)},
+                        DragDistance * emscripten_get_device_pixel_ratio(), playing};
+}
+
+void PageFrontEnd::MoveView(ViewValues view) {
+    kelmory_page_set_view(view.rotate, view.view);
+    ViewChanged(view);
 }
 
 void PageFrontEnd::FileChosen(const std::string& fileName, std::span<const std::uint8_t> bytes) {
@@ -182,6 +237,21 @@ void PageFrontEnd::ShowControls() {
                                controls.checkedMode ? ModeCode(*controls.checkedMode) : -1,
                                Flag(unsaved), Flag(controls.hint), Flag(controls.solve),
                                game_.StatusLine().English().c_str());
+    Describe();
+}
+
+// Once the puzzle shows, a screen reader reads it in words: the side facing the player and
+// where the empty cell is, after every move and every turn of the view.
+void PageFrontEnd::Describe() {
+    if (game_.Phase() != GamePhase::Ready) {
+        return;
+    }
+    std::string words =
+        DescribePuzzle(game_.Board().Grid(), game_.Mode(), FacingColumn(view_)).English();
+    if (words != description_) {
+        description_ = std::move(words);
+        kelmory_page_describe(description_.c_str());
+    }
 }
 
 // The game is over: the device goes, and the page says so.

@@ -10,6 +10,7 @@
 // timer is due, and the game's clock decides what that frame shows.
 
 #include "game/Game.h"
+#include "input/Gestures.h"
 #include "render/PuzzleRenderer.h"
 #include "web/WebGLDirect3D.h"
 
@@ -35,6 +36,12 @@ public:
     void Reply(bool yes);
     // The view scroll bars moved.
     void ViewChanged(ViewValues view);
+    // Playing on the puzzle itself: the primary pointer on the canvas (in the canvas's own
+    // pixels), the wheel over it (in notches, positive away from the player), and a cursor
+    // key while it has the keyboard focus.
+    void Pointer(const PointerEvent& event);
+    void Wheel(double notches);
+    void ArrowKey(kelmory::ArrowKey key, bool shift);
     // The file the player chose to load: its name and its first bytes (a puzzle has 22), or
     // why the browser could not read it.
     void FileChosen(const std::string& fileName, std::span<const std::uint8_t> bytes);
@@ -56,6 +63,10 @@ private:
     void Sync();
     void ServeFileRequest(FileChoice choice);
     void ShowControls();
+    void Describe();
+    PuzzleScreen Screen() const;
+    // The view values a gesture asks for: the page's bars show them, the picture follows.
+    void MoveView(ViewValues view);
     void DrawFrame();
     void Finish();
     void Schedule();
@@ -66,6 +77,8 @@ private:
     WebCanvas canvas_;
     PuzzleRenderer renderer_;
     ViewValues view_;
+    GestureInterpreter gestures_;
+    std::string description_;
 
     std::optional<Dialog> shownDialog_;
     bool fileRequestServed_ = false;

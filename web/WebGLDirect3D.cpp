@@ -458,6 +458,13 @@ bool WebCanvas::FitToDisplay() {
     return true;
 }
 
+std::pair<int, int> WebCanvas::PixelSize() const {
+    int width = 0;
+    int height = 0;
+    emscripten_get_canvas_element_size(selector_.c_str(), &width, &height);
+    return {width, height};
+}
+
 std::unique_ptr<IDirect3D8> WebGLDirectX8::Direct3DCreate() {
     return std::make_unique<WebGLDirect3D8>();
 }

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace kelmory {
 
@@ -25,6 +26,8 @@ public:
     // times the device pixel ratio. True when that changed its size, so that the picture
     // must be drawn again.
     bool FitToDisplay();
+    // The canvas's size in its own pixels, in which the page reports the pointer.
+    std::pair<int, int> PixelSize() const;
 
 private:
     std::string selector_;

@@ -89,6 +89,40 @@ EMSCRIPTEN_KEEPALIVE void kelmory_view(int rotate, int view) {
     FrontEnd().ViewChanged(ViewValues{Clamped(rotate, 314), Clamped(view, 105)});
 }
 
+// The primary pointer on the canvas: "down", "move", "up" or "cancel", at a point in the
+// canvas's own pixels.
+EMSCRIPTEN_KEEPALIVE void kelmory_pointer(const char* action, double x, double y) {
+    static const std::pair<std::string_view, PointerAction> actions[] = {
+        {"down", PointerAction::Down},
+        {"move", PointerAction::Move},
+        {"up", PointerAction::Up},
+        {"cancel", PointerAction::Cancel}};
+    for (const auto& [name, pointerAction] : actions) {
+        if (name == action) {
+            FrontEnd().Pointer(PointerEvent{pointerAction, ViewPoint{x, y}});
+        }
+    }
+}
+
+// The wheel over the canvas, in notches: positive away from the player.
+EMSCRIPTEN_KEEPALIVE void kelmory_wheel(double notches) {
+    FrontEnd().Wheel(notches);
+}
+
+// A cursor key while the 3D view has the keyboard focus: "ArrowLeft", "ArrowRight",
+// "ArrowUp" or "ArrowDown", as the browser names them.
+EMSCRIPTEN_KEEPALIVE void kelmory_arrow_key(const char* key, int shift) {
+    static const std::pair<std::string_view, ArrowKey> keys[] = {{"ArrowLeft", ArrowKey::Left},
+                                                                  {"ArrowRight", ArrowKey::Right},
+                                                                  {"ArrowUp", ArrowKey::Up},
+                                                                  {"ArrowDown", ArrowKey::Down}};
+    for (const auto& [name, arrow] : keys) {
+        if (name == key) {
+            FrontEnd().ArrowKey(arrow, shift != 0);
+        }
+    }
+}
+
 EMSCRIPTEN_KEEPALIVE void kelmory_file_chosen(const char* fileName, const std::uint8_t* bytes,
                                               int size) {
     FrontEnd().FileChosen(fileName, std::span(bytes, static_cast<std::size_t>(std::max(size, 0))));

@@ -69,10 +69,13 @@ export async function launchChromium() {
   return browser;
 }
 
-// Opens the page in a new tab, at `scale` device pixels to the CSS pixel (1 unless given).
+// Opens the page in a new tab, at `scale` device pixels to the CSS pixel (1 unless given),
+// in a window of `width` x `height` CSS pixels, with a touch screen when `touch` is true.
 // `problems` collects every console error, uncaught exception, failed request and error
 // status. `beforeLoad` runs in the page before any of its own scripts.
-export async function openPage(browser, url, { downloads, beforeLoad, scale = 1 } = {}) {
+export async function openPage(browser, url, {
+  downloads, beforeLoad, scale = 1, touch = false, width = 800, height = 600,
+} = {}) {
   const page = await browser.newPage();
   const problems = [];
   page.on('console', (message) => {
@@ -87,7 +90,7 @@ export async function openPage(browser, url, { downloads, beforeLoad, scale = 1 
       problems.push(`${response.status()}: ${response.url()}`);
     }
   });
-  await page.setViewport({ width: 800, height: 600, deviceScaleFactor: scale });
+  await page.setViewport({ width, height, deviceScaleFactor: scale, hasTouch: touch });
   if (downloads) {
     const session = await page.createCDPSession();
     await session.send('Browser.setDownloadBehavior', {

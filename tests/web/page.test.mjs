@@ -231,6 +231,147 @@ describe('The view', () => {
   });
 });
 
+describe('Playing on the puzzle itself', () => {
+  // An Asps puzzle with the empty cell in column 0, row 1; no single move solves it.
+  const gapInRowOne = Uint8Array.from([
+    0xAF, 0x7A, 0x0F, 0x00, 0x00, 0x00,
+    0x01, 0x00, 0x02, 0x07, 0x05, 0x06, 0x06, 0x03, 0x09, 0x0A, 0x0A, 0x0B, 0x0D, 0x0E, 0x0E, 0x0F,
+  ]);
+
+  // Where the middle of a front tile of row 0 to 3 shows on the page at the view's rest:
+  // the puzzle's front column faces the eye, 16 units away, through a field of view of a
+  // quarter turn of 3.1415 (the y scale 1 / tan(3.1415 / 8)).
+  async function frontCell(page, row) {
+    const canvas = await (await page.$('#picPuzzle3D')).boundingBox();
+    const yScale = 1 / Math.tan(3.1415 / 8);
+    const height = 3 - 2 * row + 0.3;
+    const down = (1 - height * yScale / (16 - 1.02)) / 2;
+    return { x: canvas.x + canvas.width / 2 + 12, y: canvas.y + canvas.height * down };
+  }
+
+  // The picture of the same board after a move made with its button.
+  async function pictureAfterButton(page, button) {
+    await loadFile(page, await craftedFile('gap-in-row-one.mvn', gapInRowOne));
+    await settled(page);
+    await page.click(`#${button}`);
+    await page.waitForSelector('#cmdUndo:not([disabled])');
+    await settled(page);
+    return picture(page);
+  }
+
+  async function startWithTheBoard(options) {
+    const game = await startGame(options);
+    await loadFile(game.page, await craftedFile('gap-in-row-one.mvn', gapInRowOne));
+    await settled(game.page);
+    return game;
+  }
+
+  test('a tap on the tile below the empty cell slides it up, as "Up" does', async () => {
+    const game = await startWithTheBoard({ touch: true });
+    const { page } = game;
+    const below = await frontCell(page, 2);
+    await page.touchscreen.tap(below.x, below.y);
+    await page.waitForSelector('#cmdUndo:not([disabled])');
+    await settled(page);
+    assert.equal(await page.$eval('#lblStatus', (label) => label.textContent.split(' ·')[0]),
+      'Moves 1');
+    const tapped = await picture(page);
+    assert.equal(await pictureAfterButton(page, 'cmdSlide_0'), tapped);
+    await finish(game);
+  });
+
+  // A swipe in steps, as a finger reports it.
+  async function swipe(page, from, dx, dy) {
+    await page.touchscreen.touchStart(from.x, from.y);
+    for (let step = 1; step <= 6; step++) {
+      await page.touchscreen.touchMove(from.x + dx * step / 6, from.y + dy * step / 6);
+    }
+    await page.touchscreen.touchEnd();
+  }
+
+  test('a swipe of the top layer to the left turns it as its "L" does', async () => {
+    const game = await startWithTheBoard({ touch: true });
+    const { page } = game;
+    await swipe(page, await frontCell(page, 0), -72, -10);
+    await page.waitForSelector('#cmdUndo:not([disabled])');
+    await settled(page);
+    const swiped = await picture(page);
+    assert.equal(await pictureAfterButton(page, 'cmdTop_0'), swiped);
+    await finish(game);
+  });
+
+  test('a swipe on the puzzle never scrolls the page', async () => {
+    // A window too low for the page: it scrolls, but not from the puzzle.
+    const game = await startWithTheBoard({ touch: true, width: 700, height: 320 });
+    const { page } = game;
+    const scrolled = () => page.evaluate(() => [window.scrollX, window.scrollY]);
+    await swipe(page, await frontCell(page, 1), 0, -80);
+    await settled(page);
+    assert.deepEqual(await scrolled(), [0, 0]);
+    assert.equal(await page.$eval('#cmdUndo', (button) => button.disabled), true,
+      'a vertical swipe makes no move');
+    // The same swipe on the window's caption scrolls it.
+    const caption = await (await page.$('.caption')).boundingBox();
+    await swipe(page, { x: caption.x + 60, y: caption.y + 10 }, 0, -80);
+    await page.waitForFunction(() => window.scrollY > 0, { timeout: 5000 });
+    await finish(game);
+  });
+
+  test('a drag off the puzzle turns and tilts the view, and both bars follow', async () => {
+    const game = await startGame();
+    const { page } = game;
+    const canvas = await (await page.$('#picPuzzle3D')).boundingBox();
+    const atRest = await picture(page);
+    await page.mouse.move(canvas.x + 20, canvas.y + 20);
+    await page.mouse.down();
+    await page.mouse.move(canvas.x + 60, canvas.y + 30, { steps: 5 });
+    await page.mouse.up();
+    await settled(page);
+    const bars = await page.evaluate(() => ['hsbRotate', 'vsbView']
+      .map((id) => Number(document.getElementById(id).value)));
+    assert.ok(bars[0] < 0, `hsbRotate ${bars[0]}: the front turns to the right`);
+    assert.ok(bars[1] > 0, `vsbView ${bars[1]}: the eye rises`);
+    assert.notEqual(await picture(page), atRest);
+    assert.equal(await page.$eval('#cmdUndo', (button) => button.disabled), true);
+    await finish(game);
+  });
+
+  test('with the view focused, Left turns the top layer; Ctrl+Z takes it back', async () => {
+    const game = await startWithTheBoard();
+    const { page } = game;
+    const before = await picture(page);
+    const canvas = await (await page.$('#picPuzzle3D')).boundingBox();
+    await page.mouse.click(canvas.x + 20, canvas.y + 20);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'picPuzzle');
+    await page.keyboard.press('ArrowLeft');
+    await page.waitForSelector('#cmdUndo:not([disabled])');
+    await settled(page);
+    const turned = await picture(page);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyZ');
+    await page.keyboard.up('Control');
+    await page.waitForSelector('#cmdUndo[disabled]');
+    await settled(page);
+    assert.equal(await picture(page), before);
+    assert.equal(await pictureAfterButton(page, 'cmdTop_0'), turned);
+    await finish(game);
+  });
+
+  test('the view says in words what faces the player, after every move', async () => {
+    const game = await startWithTheBoard();
+    const { page } = game;
+    const words = () => page.$eval('#puzzleWords', (text) => text.textContent);
+    assert.equal(await page.$eval('#picPuzzle', (view) =>
+      document.getElementById(view.getAttribute('aria-describedby')).id), 'puzzleWords');
+    assert.equal(await words(), 'Side 1 faces you, from the top: white snake\'s head, the ' +
+      'empty cell, white snake\'s body, red snake\'s tail.');
+    await page.click('#cmdSlide_0');
+    await page.waitForFunction(() => document.getElementById('puzzleWords').textContent
+      .includes('body, the empty cell'));
+    await finish(game);
+  });
+});
+
 describe('Access keys', () => {
   test('a caption\'s key moves the focus without pressing; a menu\'s key opens it', async () => {
     const game = await startGame();

@@ -70,6 +70,62 @@
   stepWithKeys(rotateBar, 5, 20, ['ArrowLeft', 'ArrowUp'], ['ArrowRight', 'ArrowDown']);
   stepWithKeys(viewBar, 4, 10, ['ArrowUp', 'ArrowLeft'], ['ArrowDown', 'ArrowRight']);
 
+  // ---- Playing on the puzzle itself --------------------------------------------------------
+  // Pointer Events, for mouse, touch and pen alike; the game makes of them what it will. The
+  // canvas takes every touch for itself (touch-action: none): a swipe never scrolls the page.
+
+  const puzzleView = element('picPuzzle');
+  const canvas = element('picPuzzle3D');
+
+  // Where the pointer is, in the canvas's own pixels: the game's picture is drawn at the
+  // display's pixel ratio, and picked in the same pixels.
+  function pointerOnCanvas(action, event) {
+    const box = canvas.getBoundingClientRect();
+    const x = (event.clientX - box.left) * canvas.width / box.width;
+    const y = (event.clientY - box.top) * canvas.height / box.height;
+    gameWithText('pointer', ['string', 'number', 'number'], [action, x, y]);
+  }
+  canvas.addEventListener('pointerdown', (event) => {
+    if (!event.isPrimary || event.button !== 0) {
+      return;
+    }
+    event.preventDefault(); // no selection, no emulated mouse events
+    closeMenu();
+    puzzleView.focus({ preventScroll: true });
+    canvas.setPointerCapture(event.pointerId);
+    pointerOnCanvas('down', event);
+  });
+  canvas.addEventListener('pointermove', (event) => {
+    if (event.isPrimary) {
+      pointerOnCanvas('move', event);
+    }
+  });
+  canvas.addEventListener('pointerup', (event) => {
+    if (event.isPrimary && event.button === 0) {
+      pointerOnCanvas('up', event);
+    }
+  });
+  canvas.addEventListener('pointercancel', (event) => {
+    if (event.isPrimary) {
+      pointerOnCanvas('cancel', event);
+    }
+  });
+  // A notch of a wheel is 100 pixels, or 3 lines, in the browser's measure.
+  canvas.addEventListener('wheel', (event) => {
+    event.preventDefault();
+    const perNotch = [100, 3, 1][event.deltaMode] ?? 100;
+    game('wheel', -event.deltaY / perNotch);
+  }, { passive: false });
+  // The cursor keys move while the view has the focus, as the buttons do.
+  puzzleView.addEventListener('keydown', (event) => {
+    const arrows = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown'];
+    if (!arrows.includes(event.key) || event.altKey || event.ctrlKey || event.metaKey) {
+      return;
+    }
+    event.preventDefault();
+    gameWithText('arrow_key', ['string', 'number'], [event.key, event.shiftKey ? 1 : 0]);
+  });
+
   // ---- Menus ------------------------------------------------------------------------------
 
   const menuTitles = Array.from(document.querySelectorAll('.menuTitle'));
@@ -190,11 +246,28 @@
   function anyBoxOpen() {
     return document.querySelector('dialog[open]') !== null || !element('endScreen').hidden;
   }
+  // The platform's shortcuts that the browser leaves to a page (it keeps Ctrl+N and Ctrl+Q
+  // for its own windows): shown in the menus and on Undo.
+  const shortcuts = {
+    'Ctrl+KeyO': () => game('load'),
+    'Ctrl+KeyS': () => game('save'),
+    'Ctrl+KeyZ': () => game('undo'),
+    KeyH: () => game('hint'),
+  };
+  function shortcutOf(event) {
+    if (event.altKey || event.metaKey || event.shiftKey) {
+      return null;
+    }
+    return shortcuts[(event.ctrlKey ? 'Ctrl+' : '') + event.code] ?? null;
+  }
   document.addEventListener('keydown', (event) => {
     if (anyBoxOpen()) {
       return;
     }
-    if (openTitle) {
+    if (!openTitle && shortcutOf(event)) {
+      event.preventDefault();
+      shortcutOf(event)();
+    } else if (openTitle) {
       keyInMenu(event);
     } else if (event.key === 'F10' && !event.altKey && !event.ctrlKey && !event.metaKey) {
       event.preventDefault();
@@ -367,6 +440,16 @@
       },
       offerDownload,
       chooseFile,
+      setView(rotate, view) {
+        rotateBar.value = String(rotate);
+        viewBar.value = String(view);
+      },
+      showPointer(cursor) {
+        canvas.style.cursor = cursor;
+      },
+      describe(words) {
+        element('puzzleWords').textContent = words;
+      },
       showEnd(success) {
         unsaved = false;
         for (const box of document.querySelectorAll('dialog[open]')) {
