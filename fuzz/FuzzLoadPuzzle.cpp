@@ -8,11 +8,14 @@
 //   - a puzzle encodes back to the very same 22 bytes;
 //   - the game's own file reading, given the bytes in a file, gives what the codec gives;
 //   - loaded into a game through its load path, a refused file leaves the board, the mode,
-//     the undo record and the flags as they were and says why; a puzzle is taken over whole.
+//     the undo record and the flags as they were and says why; a puzzle is taken over whole;
+//   - read as the fragment of a page's address, they are no link, or the link of a corrupt
+//     file, or of a whole puzzle whose own link reads back to the same puzzle.
 
 #include "game/Game.h"
 #include "savefile/PuzzleFile.h"
 #include "savefile/PuzzleFileCodec.h"
+#include "savefile/PuzzleLink.h"
 
 #include <QString>
 #include <algorithm>
@@ -193,6 +196,28 @@ void CheckLoad(const LoadedFile& loaded) {
 } // namespace
 } // namespace kelmory
 
+namespace kelmory {
+namespace {
+
+void CheckLink(const std::uint8_t* data, std::size_t size) {
+    const std::string_view fragment(reinterpret_cast<const char*>(data), size);
+    const std::optional<DecodeResult> read = ReadPuzzleLink(fragment);
+    if (!read || read->outcome != DecodeOutcome::Puzzle) {
+        Require(!read || read->outcome == DecodeOutcome::Corrupt, "a link is never another file");
+        return;
+    }
+    const SavedPuzzle& puzzle = read->puzzle;
+    Cell gap;
+    Require(FindGap(puzzle.grid, gap) && gap == puzzle.gap, "a link's puzzle is whole");
+    const std::optional<DecodeResult> again = ReadPuzzleLink(PuzzleLink(puzzle.mode, puzzle.grid));
+    Require(again && again->outcome == DecodeOutcome::Puzzle && again->puzzle.mode == puzzle.mode &&
+                again->puzzle.grid == puzzle.grid,
+            "a puzzle's own link reads back to it");
+}
+
+} // namespace
+} // namespace kelmory
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kelmory;
     static MemoryFile file;
@@ -201,5 +226,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const LoadedFile loaded = LoadPuzzleFile(file.Holding(data, size));
     CheckFileReading(loaded, decoded);
     CheckLoad(loaded);
+    CheckLink(data, size);
     return 0;
 }

@@ -102,6 +102,9 @@ void Game::Save() {
 void Game::Load() {
     Submit(LoadCommand{});
 }
+void Game::Open(const std::string& name, const LoadedFile& file) {
+    Submit(OpenCommand{name, file});
+}
 void Game::Close() {
     Submit(CloseCommand{});
 }
@@ -174,6 +177,8 @@ void Game::Execute(const Command& command) {
         fileRequest_ = FileChoice::Save;
     } else if (std::holds_alternative<LoadCommand>(command)) {
         fileRequest_ = FileChoice::Open;
+    } else if (const OpenCommand* open = std::get_if<OpenCommand>(&command)) {
+        TakeOverFile(open->name, open->file);
     } else if (std::holds_alternative<CloseCommand>(command)) {
         if (puzzleSaved_) {
             End(ExitStatus::Success);

@@ -121,6 +121,10 @@ public:
     void ChooseMode(PuzzleMode mode);
     void Save();
     void Load();
+    // A puzzle given from outside the game's own Load, such as a link opened in the page: when
+    // the command's turn comes it is taken over as Load takes the file the player chose, with
+    // the same messages, `name` standing for the file in them.
+    void Open(const std::string& name, const LoadedFile& file);
     // Closing the window in any way: the close box, "E&xit", the system ending the session.
     void Close();
     // Makes the next move of the best way known to solve the puzzle, as a move of the
@@ -192,11 +196,16 @@ private:
     struct NewPuzzleCommand {};
     struct SaveCommand {};
     struct LoadCommand {};
+    struct OpenCommand {
+        std::string name;
+        LoadedFile file;
+    };
     struct CloseCommand {};
     struct HintCommand {};
     struct SolveCommand {};
-    using Command = std::variant<Move, SlideFromCommand, UndoCommand, NewPuzzleCommand, PuzzleMode,
-                                 SaveCommand, LoadCommand, CloseCommand, HintCommand, SolveCommand>;
+    using Command =
+        std::variant<Move, SlideFromCommand, UndoCommand, NewPuzzleCommand, PuzzleMode, SaveCommand,
+                     LoadCommand, OpenCommand, CloseCommand, HintCommand, SolveCommand>;
 
     // A move on its way: the player's own, or one that takes the last back.
     struct Animation {

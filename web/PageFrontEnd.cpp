@@ -4,6 +4,7 @@
 #include "PageFrontEnd.h"
 
 #include "game/PuzzleDescription.h"
+#include "savefile/PuzzleLink.h"
 #include "solver/InTurnAdvisor.h"
 #include "web/AboutTexts.h"
 #include "web/Page.h"
@@ -19,6 +20,8 @@ namespace {
 
 // A saved puzzle goes to the browser's downloads under this name.
 constexpr const char* DownloadName = "Kelmory.mvn";
+// What a link stands for in the messages about the file it opens.
+constexpr const char* LinkName = "This link";
 
 // A tick due sooner than this is taken with the next animation frame; a later one waits on
 // a timer, so that an idle page costs nothing.
@@ -147,8 +150,8 @@ void PageFrontEnd::ArrowKey(kelmory::ArrowKey key, bool shift) {
 
 PuzzleScreen PageFrontEnd::Screen() const {
     const auto [width, height] = canvas_.PixelSize();
-    const bool playing = !finished_ && game_.Phase() == GamePhase::Ready &&
-                         !game_.OpenDialog() && !game_.FileRequest();
+    const bool playing = !finished_ && game_.Phase() == GamePhase::Ready && !game_.OpenDialog() &&
+                         !game_.FileRequest();
     return PuzzleScreen{Frame{game_.Frame(), view_}, ViewSize{double(width), double(height)},
                         DragDistance * emscripten_get_device_pixel_ratio(), playing};
 }
@@ -166,6 +169,23 @@ void PageFrontEnd::FileChosen(const std::string& fileName, std::span<const std::
 void PageFrontEnd::FileUnreadable(const std::string& fileName, const std::string& reason) {
     game_.LoadFinished(fileName, LoadedFile{reason, {}});
     Sync();
+}
+
+void PageFrontEnd::OpenLink(std::string_view fragment) {
+    const std::optional<DecodeResult> puzzle = ReadPuzzleLink(fragment);
+    if (!puzzle) {
+        return;
+    }
+    const LoadedFile file{std::nullopt, *puzzle};
+    if (game_.Phase() == GamePhase::Splash) {
+        game_.OpenWhenReady(LinkName, file);
+        return;
+    }
+    Command([&file](Game& game) { game.Open(LinkName, file); });
+}
+
+std::string PageFrontEnd::Link() const {
+    return PuzzleLink(game_.Mode(), game_.Board().Grid());
 }
 
 void PageFrontEnd::FileChoiceCancelled() {

@@ -18,6 +18,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace kelmory {
 
@@ -46,6 +47,11 @@ public:
     // why the browser could not read it.
     void FileChosen(const std::string& fileName, std::span<const std::uint8_t> bytes);
     void FileUnreadable(const std::string& fileName, const std::string& reason);
+    // The fragment of the page's address, at start-up and whenever it changes: a puzzle's
+    // link opens that puzzle as loading its file would, once the splash is over.
+    void OpenLink(std::string_view fragment);
+    // The link of the puzzle as it stands, as a fragment ("mode=1&grid=...").
+    std::string Link() const;
     void FileChoiceCancelled();
     // The canvas must be drawn again: its size on the display changed, or the browser took
     // its context away (the frame then reports the device's failure).

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <emscripten/emscripten.h>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -113,14 +115,27 @@ EMSCRIPTEN_KEEPALIVE void kelmory_wheel(double notches) {
 // "ArrowUp" or "ArrowDown", as the browser names them.
 EMSCRIPTEN_KEEPALIVE void kelmory_arrow_key(const char* key, int shift) {
     static const std::pair<std::string_view, ArrowKey> keys[] = {{"ArrowLeft", ArrowKey::Left},
-                                                                  {"ArrowRight", ArrowKey::Right},
-                                                                  {"ArrowUp", ArrowKey::Up},
-                                                                  {"ArrowDown", ArrowKey::Down}};
+                                                                 {"ArrowRight", ArrowKey::Right},
+                                                                 {"ArrowUp", ArrowKey::Up},
+                                                                 {"ArrowDown", ArrowKey::Down}};
     for (const auto& [name, arrow] : keys) {
         if (name == key) {
             FrontEnd().ArrowKey(arrow, shift != 0);
         }
     }
+}
+
+// The fragment of the page's address, at start-up and whenever it changes.
+EMSCRIPTEN_KEEPALIVE void kelmory_open_link(const char* fragment) {
+    FrontEnd().OpenLink(fragment);
+}
+
+// The link of the puzzle as it stands, as the fragment of an address; valid until the next
+// call.
+EMSCRIPTEN_KEEPALIVE const char* kelmory_puzzle_link() {
+    static std::string link;
+    link = FrontEnd().Link();
+    return link.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void kelmory_file_chosen(const char* fileName, const std::uint8_t* bytes,

@@ -550,6 +550,32 @@ TEST_F(Files, AFileThatIsNotAWholePuzzleIsToldAndChangesNothing) {
     }
 }
 
+// A puzzle opened from outside (a link in the page) is taken as a load takes a file, once the
+// move on its way is made; one that is no whole puzzle is told, and the board stays.
+TEST_F(Files, APuzzleOpenedFromOutsideIsTakenAsALoadTakesAFile) {
+    StartReady();
+    game.Press(Move::TopLeft);
+    game.Open("This link", LoadedFile{std::nullopt,
+                                      {DecodeOutcome::Puzzle,
+                                       {PuzzleMode::Boa, FromRows(BoaSolvedRows), Cell{0, 0}}}});
+    EXPECT_EQ(game.Mode(), PuzzleMode::Asps) << "the move on its way comes first";
+    Play();
+    EXPECT_EQ(game.Mode(), PuzzleMode::Boa);
+    EXPECT_EQ(game.Board().Grid(), FromRows(BoaSolvedRows));
+    EXPECT_EQ(game.UndoMove(), std::nullopt);
+    EXPECT_TRUE(game.PuzzleSaved());
+
+    Make(Move::Up);
+    const TileGrid before = game.Board().Grid();
+    game.Open("This link", LoadedFile{std::nullopt, {DecodeOutcome::Corrupt, {}}});
+    EXPECT_EQ(DialogTitle(), "Corrupt Puzzle Save File");
+    EXPECT_EQ(DialogText(), "This link may be corrupt.");
+    game.Reply(true);
+    EXPECT_EQ(game.Board().Grid(), before);
+    EXPECT_EQ(game.UndoMove(), Move::Down);
+    EXPECT_FALSE(game.PuzzleSaved());
+}
+
 // ---- Closing --------------------------------------------------------------------------------
 
 using Closing = GameStory;

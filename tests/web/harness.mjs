@@ -5,10 +5,12 @@
 // loopback address, headless Chromium, and a way to watch the page for problems and to
 // read its canvas.
 
+import { execFile } from 'node:child_process';
 import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
+import { promisify } from 'node:util';
 import puppeteer from 'puppeteer-core';
 
 // The built page: build/web/page unless KELMORY_PAGE_DIR says otherwise.
@@ -21,6 +23,7 @@ const contentTypes = {
   '.js': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
   '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Serves the page's folder, and nothing outside it, on 127.0.0.1 at a free port.
@@ -43,7 +46,11 @@ export async function servePage(dir = pageDir) {
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    // Stops serving at once, as a network that goes away would.
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();
+    }),
   };
 }
 
@@ -70,11 +77,12 @@ export async function launchChromium() {
 }
 
 // Opens the page in a new tab, at `scale` device pixels to the CSS pixel (1 unless given),
-// in a window of `width` x `height` CSS pixels, with a touch screen when `touch` is true.
+// in a window of `width` x `height` CSS pixels, with a touch screen when `touch` is true and
+// as a phone's or a tablet's browser when `mobile` is.
 // `problems` collects every console error, uncaught exception, failed request and error
 // status. `beforeLoad` runs in the page before any of its own scripts.
 export async function openPage(browser, url, {
-  downloads, beforeLoad, scale = 1, touch = false, width = 800, height = 600,
+  downloads, beforeLoad, scale = 1, touch = false, mobile = false, width = 800, height = 600,
 } = {}) {
   const page = await browser.newPage();
   const problems = [];
@@ -90,7 +98,9 @@ export async function openPage(browser, url, {
       problems.push(`${response.status()}: ${response.url()}`);
     }
   });
-  await page.setViewport({ width, height, deviceScaleFactor: scale, hasTouch: touch });
+  await page.setViewport({
+    width, height, deviceScaleFactor: scale, hasTouch: touch || mobile, isMobile: mobile,
+  });
   if (downloads) {
     const session = await page.createCDPSession();
     await session.send('Browser.setDownloadBehavior', {
@@ -190,4 +200,60 @@ export function openMessage(page) {
 export async function waitForMessage(page) {
   await page.waitForSelector('#messageBox[open]', { timeout: 15000 });
   return openMessage(page);
+}
+
+// Where the middle of a front tile of row 0 to 3 shows on the page at the view's rest: the
+// puzzle's front column faces the eye, 16 units away, through a field of view of a quarter
+// turn of 3.1415 (the y scale 1 / tan(3.1415 / 8)); a little right of the middle and above
+// it, on the tile's plate.
+export async function frontCell(page, row) {
+  const canvas = await (await page.$('#picPuzzle3D')).boundingBox();
+  const yScale = 1 / Math.tan(3.1415 / 8);
+  const height = 3 - 2 * row + 0.3;
+  const down = (1 - height * yScale / (16 - 1.02)) / 2;
+  return { x: canvas.x + canvas.width * (0.5 + 0.025), y: canvas.y + canvas.height * down };
+}
+
+// A swipe in steps, as a finger reports it.
+export async function swipe(page, from, dx, dy) {
+  await page.touchscreen.touchStart(from.x, from.y);
+  for (let step = 1; step <= 6; step++) {
+    await page.touchscreen.touchMove(from.x + dx * step / 6, from.y + dy * step / 6);
+  }
+  await page.touchscreen.touchEnd();
+}
+
+// The share of the canvas's pixels that differ (by more than 2 in a channel) from the
+// desktop's picture of the same board, drawn by kelmory-snapshot (KELMORY_SNAPSHOT) at the
+// canvas's size into `reference`.
+export async function differenceFromDesktop(page, snapshot, { mode, grid }, reference) {
+  const size = await page.$eval('#picPuzzle3D', (canvas) => [canvas.width, canvas.height]);
+  await promisify(execFile)(snapshot, [
+    '--mode', String(mode), '--grid', grid.join(','), '--size', `${size[0]}x${size[1]}`,
+    '--out', reference,
+  ]);
+  const png = (await readFile(reference)).toString('base64');
+  return page.evaluate(async (referencePng) => {
+    const pixels = (source, width, height) => {
+      const copy = document.createElement('canvas');
+      copy.width = width;
+      copy.height = height;
+      const context = copy.getContext('2d');
+      context.drawImage(source, 0, 0);
+      return context.getImageData(0, 0, width, height).data;
+    };
+    const canvas = document.getElementById('picPuzzle3D');
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + referencePng;
+    await image.decode();
+    const ours = pixels(canvas, canvas.width, canvas.height);
+    const theirs = pixels(image, canvas.width, canvas.height);
+    let count = 0;
+    for (let i = 0; i < ours.length; i += 4) {
+      const apart = Math.max(Math.abs(ours[i] - theirs[i]), Math.abs(ours[i + 1] - theirs[i + 1]),
+        Math.abs(ours[i + 2] - theirs[i + 2]));
+      count += apart > 2 ? 1 : 0;
+    }
+    return count / (canvas.width * canvas.height);
+  }, png);
 }

@@ -7,16 +7,15 @@
 // pictures, which then runs under the display in DISPLAY.
 
 import assert from 'node:assert/strict';
-import { execFile } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { promisify } from 'node:util';
 import {
-  chooseMenu, launchChromium, loadFile, openMessage, openPage, picture, picturesRecorded,
-  recordPictures, servePage, settled, waitForMessage, waitForPuzzle,
+  chooseMenu, differenceFromDesktop, frontCell, launchChromium, loadFile, openMessage, openPage,
+  picture, picturesRecorded, recordPictures, servePage, settled, swipe, waitForMessage,
+  waitForPuzzle,
 } from './harness.mjs';
 
 // A Boa puzzle part of the way solved, as a file holds it: the signature, mode 1, then the
@@ -238,17 +237,6 @@ describe('Playing on the puzzle itself', () => {
     0x01, 0x00, 0x02, 0x07, 0x05, 0x06, 0x06, 0x03, 0x09, 0x0A, 0x0A, 0x0B, 0x0D, 0x0E, 0x0E, 0x0F,
   ]);
 
-  // Where the middle of a front tile of row 0 to 3 shows on the page at the view's rest:
-  // the puzzle's front column faces the eye, 16 units away, through a field of view of a
-  // quarter turn of 3.1415 (the y scale 1 / tan(3.1415 / 8)).
-  async function frontCell(page, row) {
-    const canvas = await (await page.$('#picPuzzle3D')).boundingBox();
-    const yScale = 1 / Math.tan(3.1415 / 8);
-    const height = 3 - 2 * row + 0.3;
-    const down = (1 - height * yScale / (16 - 1.02)) / 2;
-    return { x: canvas.x + canvas.width / 2 + 12, y: canvas.y + canvas.height * down };
-  }
-
   // The picture of the same board after a move made with its button.
   async function pictureAfterButton(page, button) {
     await loadFile(page, await craftedFile('gap-in-row-one.mvn', gapInRowOne));
@@ -279,15 +267,6 @@ describe('Playing on the puzzle itself', () => {
     assert.equal(await pictureAfterButton(page, 'cmdSlide_0'), tapped);
     await finish(game);
   });
-
-  // A swipe in steps, as a finger reports it.
-  async function swipe(page, from, dx, dy) {
-    await page.touchscreen.touchStart(from.x, from.y);
-    for (let step = 1; step <= 6; step++) {
-      await page.touchscreen.touchMove(from.x + dx * step / 6, from.y + dy * step / 6);
-    }
-    await page.touchscreen.touchEnd();
-  }
 
   test('a swipe of the top layer to the left turns it as its "L" does', async () => {
     const game = await startWithTheBoard({ touch: true });
@@ -525,35 +504,8 @@ describe('Puzzle files', () => {
     }
     const size = await page.$eval('#picPuzzle3D', (canvas) => [canvas.width, canvas.height]);
     assert.deepEqual(size, [476, 356]);
-    const reference = path.join(files, 'boa-reference.png');
-    await promisify(execFile)(snapshot, [
-      '--mode', '1', '--grid', Array.from(boaPuzzle.slice(6)).join(','),
-      '--size', `${size[0]}x${size[1]}`, '--out', reference,
-    ]);
-    const png = (await readFile(reference)).toString('base64');
-    const differing = await page.evaluate(async (referencePng) => {
-      const pixels = (source, width, height) => {
-        const copy = document.createElement('canvas');
-        copy.width = width;
-        copy.height = height;
-        const context = copy.getContext('2d');
-        context.drawImage(source, 0, 0);
-        return context.getImageData(0, 0, width, height).data;
-      };
-      const canvas = document.getElementById('picPuzzle3D');
-      const image = new Image();
-      image.src = 'data:image/png;base64,' + referencePng;
-      await image.decode();
-      const ours = pixels(canvas, canvas.width, canvas.height);
-      const theirs = pixels(image, canvas.width, canvas.height);
-      let count = 0;
-      for (let i = 0; i < ours.length; i += 4) {
-        const apart = Math.max(Math.abs(ours[i] - theirs[i]), Math.abs(ours[i + 1] - theirs[i + 1]),
-          Math.abs(ours[i + 2] - theirs[i + 2]));
-        count += apart > 2 ? 1 : 0;
-      }
-      return count / (canvas.width * canvas.height);
-    }, png);
+    const differing = await differenceFromDesktop(page, snapshot,
+      { mode: 1, grid: Array.from(boaPuzzle.slice(6)) }, path.join(files, 'boa-reference.png'));
     const share = `${(differing * 100).toFixed(3)} % of the pixels differ`;
     context.diagnostic(share);
     assert.ok(differing <= 0.005, share);

@@ -174,6 +174,7 @@
   menuItem('mnuNew', () => game('new_puzzle'));
   menuItem('mnuLoad', () => game('load'));
   menuItem('mnuSave', () => game('save'));
+  menuItem('mnuCopyLink', copyLink);
   menuItem('mnuExit', () => game('close'));
   for (const item of modeItems) {
     menuItem(item.id, () => game('choose_mode', Number(item.dataset.mode)));
@@ -382,6 +383,48 @@
     }
   });
 
+  // ---- A puzzle by link ------------------------------------------------------------------
+  // An address ending in #mode=M&grid=C0,...,C15 opens that puzzle, as loading its file would:
+  // once the splash is over, or at once when the address changes while the page plays.
+
+  function openLink() {
+    let fragment = '';
+    try {
+      fragment = decodeURIComponent(window.location.hash.slice(1));
+    } catch {
+      fragment = window.location.hash.slice(1); // not percent-encoding: taken as it stands
+    }
+    gameWithText('open_link', ['string'], [fragment]);
+  }
+  window.addEventListener('hashchange', openLink);
+
+  // The link of the puzzle as it stands, on the clipboard.
+  async function copyLink() {
+    if (!running) {
+      return;
+    }
+    const fragment = Module.ccall('kelmory_puzzle_link', 'string', [], []);
+    const link = window.location.href.split('#')[0] + '#' + fragment;
+    let said = 'The link to this puzzle is on the clipboard.';
+    try {
+      await navigator.clipboard.writeText(link);
+    } catch (error) {
+      said = 'The link could not be put on the clipboard:\n' + link;
+    }
+    const box = element('aboutMessageBox');
+    openBox(box, aboutTexts.title, said, false, () => box.close());
+  }
+
+  // ---- Playing offline --------------------------------------------------------------------
+  // The page's files are kept by a service worker once the page has loaded.
+
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register('sw.js').catch((error) =>
+        console.warn('The page cannot be kept for playing offline:', error.message));
+    });
+  }
+
   // ---- The About box ----------------------------------------------------------------------
 
   const about = element('frmAbout');
@@ -471,6 +514,7 @@
     },
     onRuntimeInitialized() {
       running = true;
+      openLink();
     },
     print(text) {
       console.log(text);

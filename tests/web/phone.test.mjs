@@ -1,0 +1,302 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
+// The page on phones and tablets, offline, and by link, in headless Chromium: every control
+// within reach of a finger on every screen, the game kept for playing without the network,
+// and a puzzle opened from its address. KELMORY_SNAPSHOT names the desktop's
+// kelmory-snapshot for the comparison of pictures.
+
+import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { appendFile, cp, mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { promisify } from 'node:util';
+import {
+  chooseMenu, differenceFromDesktop, frontCell, launchChromium, openMessage, openPage, pageDir,
+  picture, servePage, settled, swipe, waitForMessage, waitForPuzzle,
+} from './harness.mjs';
+
+let server;
+let browser;
+let files;
+
+before(async () => {
+  server = await servePage();
+  browser = await launchChromium();
+  files = await mkdtemp(path.join(tmpdir(), 'kelmory-phone-test-'));
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+  await rm(files, { recursive: true, force: true });
+});
+
+async function finish({ page, problems }) {
+  await page.close();
+  assert.deepEqual(problems, []);
+}
+
+// The solved Boa, its empty cell's column slid up once and its top layer then turned "L":
+// top "R" and a slide down solve it.
+const twoMovesFromSolved = { mode: 1, grid: [4, 0, 2, 3, 8, 5, 6, 7, 12, 9, 10, 11, 1, 13, 14, 15] };
+const linkTo = ({ mode, grid }) => `#mode=${mode}&grid=${grid.join(',')}`;
+
+describe('Phones and tablets', () => {
+  const screens = [
+    { width: 360, height: 740, scale: 3 },
+    { width: 390, height: 844, scale: 3 },
+    { width: 844, height: 390, scale: 3 },
+    { width: 320, height: 568, scale: 2 },
+    { width: 568, height: 320, scale: 2 },
+    { width: 768, height: 1024, scale: 2 },
+    { width: 1280, height: 800, scale: 2 },
+  ];
+  // What playing needs: the view, the six move buttons, Undo and the menu titles; and the
+  // view scroll bars where they show.
+  const controls = ['picPuzzle', 'cmdTop_0', 'cmdTop_1', 'cmdBottom_0', 'cmdBottom_1',
+    'cmdSlide_0', 'cmdSlide_1', 'cmdUndo', 'mnuFile', 'mnuMode', 'mnuPlay', 'mnuHelp',
+    'hsbRotate', 'vsbView'];
+
+  for (const { width, height, scale } of screens) {
+    test(`${width} x ${height} at ${scale} pixels a CSS pixel: every control on screen at once ` +
+      'and a finger\'s size, the view 4 : 3 at the display\'s pixels', async () => {
+      const game = await openPage(browser, server.url, { mobile: true, width, height, scale });
+      const { page } = game;
+      await waitForPuzzle(page);
+      const seen = await page.evaluate((ids) => ({
+        screen: [window.screen.width, window.screen.height],
+        documentWidth: document.documentElement.scrollWidth,
+        scrolled: [window.scrollX, window.scrollY],
+        boxes: Object.fromEntries(ids.map((id) => {
+          const element = document.getElementById(id);
+          const box = element.getBoundingClientRect();
+          return [id, getComputedStyle(element).display === 'none' ? null
+            : [box.left, box.top, box.right, box.bottom]];
+        })),
+        canvas: (() => {
+          const canvas = document.getElementById('picPuzzle3D');
+          const box = canvas.getBoundingClientRect();
+          return { css: [box.width, box.height], pixels: [canvas.width, canvas.height] };
+        })(),
+        ratio: window.devicePixelRatio,
+      }), controls);
+      assert.deepEqual(seen.screen, [width, height]);
+      assert.ok(seen.documentWidth <= width, `the page is ${seen.documentWidth} wide`);
+      assert.deepEqual(seen.scrolled, [0, 0]);
+      for (const [id, box] of Object.entries(seen.boxes)) {
+        if (box === null) {
+          assert.ok(id === 'hsbRotate' || id === 'vsbView', `${id} is hidden`);
+          continue;
+        }
+        const [left, top, right, bottom] = box;
+        assert.ok(left >= 0 && top >= 0 && right <= width && bottom <= height,
+          `${id} lies at ${box.map(Math.round)}, off the screen`);
+        assert.ok(right - left >= 44 && bottom - top >= 44,
+          `${id} is ${Math.round(right - left)} x ${Math.round(bottom - top)}`);
+      }
+      const [cssWidth, cssHeight] = seen.canvas.css;
+      assert.ok(Math.abs(cssWidth * 3 - cssHeight * 4) <= 8, `the view is ${cssWidth} x ${cssHeight}`);
+      assert.deepEqual(seen.canvas.pixels,
+        [Math.round(cssWidth * seen.ratio), Math.round(cssHeight * seen.ratio)]);
+      await finish(game);
+    });
+  }
+
+  test('a game played to its end by a swipe and a tap on a phone', async () => {
+    const game = await openPage(browser, server.url + linkTo(twoMovesFromSolved),
+      { mobile: true, width: 390, height: 844, scale: 3 });
+    const { page } = game;
+    await waitForPuzzle(page);
+    assert.equal(await openMessage(page), null);
+    await swipe(page, await frontCell(page, 0), 80, 6); // top "R"
+    await page.waitForSelector('#cmdUndo:not([disabled])');
+    await settled(page);
+    await page.touchscreen.tap(...Object.values(await frontCell(page, 0))); // slides it down
+    assert.deepEqual(await waitForMessage(page), {
+      title: 'Congratulations!',
+      text: 'You solved it!  Would you like to try another?',
+      buttons: ['Yes', 'No'],
+    });
+    const yes = await (await page.$('#messageBox .yes')).boundingBox();
+    assert.ok(yes.width >= 44 && yes.height >= 44, 'the box\'s buttons are a finger\'s size');
+    await page.tap('#messageBox .yes');
+    await page.waitForSelector('#messageBox:not([open])');
+    await finish(game);
+  });
+
+  test('with a mouse, at the window\'s width or wider, the page keeps the window\'s layout',
+    async () => {
+      const game = await openPage(browser, server.url, { width: 1280, height: 800 });
+      const { page } = game;
+      await waitForPuzzle(page);
+      const boxes = await page.evaluate(() => {
+        const client = document.getElementById('client').getBoundingClientRect();
+        return ['picPuzzle', 'cmdTop_0', 'cmdUndo'].map((id) => {
+          const box = document.getElementById(id).getBoundingClientRect();
+          return [box.left - client.left, box.top - client.top, box.width, box.height]
+            .map(Math.round);
+        });
+      });
+      assert.deepEqual(boxes, [[8, 8, 480, 360], [520, 56, 25, 25], [512, 360, 81, 25]]);
+      await finish(game);
+    });
+});
+
+describe('Offline', () => {
+  // The built page in a folder of its own, served by a server of its own, so that a test
+  // can change it, or stop serving it.
+  async function privateCopy() {
+    const dir = await mkdtemp(path.join(files, 'page-'));
+    await cp(pageDir, dir, { recursive: true });
+    return { dir, server: await servePage(dir) };
+  }
+  const keptBuilds = (page) => page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    return (await caches.keys()).filter((name) => name.startsWith('kelmory-'));
+  });
+
+  test('after one visit the game loads and plays with the network gone', async () => {
+    const copy = await privateCopy();
+    const game = await openPage(browser, copy.server.url);
+    const { page } = game;
+    await waitForPuzzle(page);
+    assert.equal((await keptBuilds(page)).length, 1);
+    await copy.server.close(); // no network from here on
+
+    page.on('dialog', (dialog) => dialog.accept()); // leave the scrambled puzzle unsaved
+    await page.reload();
+    await waitForPuzzle(page);
+    const before = await picture(page);
+    await page.click('#cmdTop_0');
+    await page.waitForSelector('#cmdUndo:not([disabled])');
+    await settled(page);
+    assert.notEqual(await picture(page), before);
+    await finish(game);
+  });
+
+  test('a new build\'s page replaces the old one\'s kept files whole', async () => {
+    const copy = await privateCopy();
+    const first = await openPage(browser, copy.server.url);
+    await waitForPuzzle(first.page);
+    const [oldBuild] = await keptBuilds(first.page);
+    await finish(first);
+
+    // A second build: one file changed, and its worker written for it as the build does.
+    await appendFile(path.join(copy.dir, 'page.js'), '\n// a second build\n');
+    await promisify(execFile)('cmake', [
+      `-DPAGE_DIR=${copy.dir}`,
+      `-DTEMPLATE=${new URL('../../web/page/sw.js.in', import.meta.url).pathname}`,
+      '-P', new URL('../../web/ServiceWorker.cmake', import.meta.url).pathname,
+    ]);
+    const servedPage = (page) => page.evaluate(async () => (await fetch('page.js')).text());
+    const isSecondBuild = (text) => text.endsWith('// a second build\n');
+
+    // A page of the old build, still open while the new build's worker installs: all of it
+    // stays the old build's.
+    const second = await openPage(browser, copy.server.url);
+    await waitForPuzzle(second.page);
+    await second.page.waitForFunction(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      return registration?.waiting !== null && registration?.waiting !== undefined;
+    }, { polling: 200, timeout: 20000 });
+    assert.equal(isSecondBuild(await servedPage(second.page)), false);
+    const meanwhile = await keptBuilds(second.page);
+    assert.ok(meanwhile.length === 2 && meanwhile.includes(oldBuild), meanwhile.join(', '));
+    await finish(second);
+
+    // Once no page of the old build is open, the new build's worker takes over, and only its
+    // files are kept.
+    const third = await openPage(browser, copy.server.url);
+    const { page } = third;
+    await waitForPuzzle(page);
+    await page.waitForFunction(async (old) => {
+      const names = (await caches.keys()).filter((name) => name.startsWith('kelmory-'));
+      return names.length === 1 && names[0] !== old;
+    }, { polling: 200, timeout: 20000 }, oldBuild);
+    assert.equal(isSecondBuild(await servedPage(page)), true);
+    await finish(third);
+    await copy.server.close();
+  });
+});
+
+describe('A puzzle by link', () => {
+  test('a link opens its puzzle once the splash is over, as the desktop draws it',
+    async (context) => {
+      const game = await openPage(browser, server.url + linkTo(twoMovesFromSolved));
+      const { page } = game;
+      await waitForPuzzle(page);
+      assert.equal(await openMessage(page), null);
+      assert.equal(await page.$eval('#mnoMode_1', (item) => item.getAttribute('aria-checked')),
+        'true');
+      assert.equal(await page.$eval('#cmdUndo', (button) => button.disabled), true);
+      const snapshot = process.env.KELMORY_SNAPSHOT;
+      if (!snapshot || !existsSync(snapshot)) {
+        await finish(game);
+        context.skip('no kelmory-snapshot to compare with (set KELMORY_SNAPSHOT)');
+        return;
+      }
+      const differing = await differenceFromDesktop(page, snapshot, twoMovesFromSolved,
+        path.join(files, 'link-reference.png'));
+      const share = `${(differing * 100).toFixed(3)} % of the pixels differ`;
+      context.diagnostic(share);
+      assert.ok(differing <= 0.005, share);
+      await finish(game);
+    });
+
+  test('a link that holds no whole puzzle says so, and the scramble stays', async () => {
+    const twoEmptyCells = { mode: 1, grid: [0, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15] };
+    for (const link of [linkTo(twoEmptyCells), '#mode=7&grid=1,2', '#mode=1&grid=x']) {
+      const game = await openPage(browser, server.url + link);
+      const { page } = game;
+      assert.deepEqual(await waitForMessage(page), {
+        title: 'Corrupt Puzzle Save File',
+        text: 'This link may be corrupt.',
+        buttons: ['OK'],
+      }, link);
+      await page.click('#messageBox .ok');
+      await page.waitForSelector('#messageBox:not([open])');
+      assert.equal(await page.$eval('#mnoMode_0', (item) => item.getAttribute('aria-checked')),
+        'true', 'the scrambled Asps puzzle stays');
+      assert.match(await page.$eval('#puzzleWords', (words) => words.textContent), /snake/);
+      await finish(game);
+    }
+  });
+
+  test('a link opened while the page plays is taken as Load takes a file', async () => {
+    const game = await openPage(browser, server.url);
+    const { page } = game;
+    await waitForPuzzle(page);
+    await page.click('#cmdTop_0');
+    await page.waitForSelector('#cmdUndo:not([disabled])');
+    await page.evaluate((link) => { window.location.hash = link; }, linkTo(twoMovesFromSolved));
+    await page.waitForSelector('#mnoMode_1[aria-checked=true]');
+    await page.waitForSelector('#cmdUndo[disabled]');
+    assert.equal(await page.$eval('#puzzleWords', (words) => words.textContent),
+      'Side 1 faces you, from the top: piece 4, the empty cell, piece 2, piece 3.');
+    await finish(game);
+  });
+
+  test('Copy Link to Puzzle puts the link of the puzzle as it stands on the clipboard',
+    async () => {
+      await browser.defaultBrowserContext().overridePermissions(server.url.slice(0, -1),
+        ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+      const game = await openPage(browser, server.url + linkTo(twoMovesFromSolved));
+      const { page } = game;
+      await waitForPuzzle(page);
+      await page.click('#cmdSlide_1'); // the empty cell's column: 0, 4, 2, 3
+      await page.waitForSelector('#cmdUndo:not([disabled])');
+      await chooseMenu(page, 'mnuFile', 'mnuCopyLink');
+      await page.waitForSelector('#aboutMessageBox[open]');
+      assert.equal(await page.$eval('#aboutMessageBox .text', (text) => text.textContent),
+        'The link to this puzzle is on the clipboard.');
+      const copied = await page.evaluate(() => navigator.clipboard.readText());
+      assert.equal(copied, server.url + linkTo({ mode: 1,
+        grid: [0, 4, 2, 3, 8, 5, 6, 7, 12, 9, 10, 11, 1, 13, 14, 15] }));
+      await page.click('#aboutMessageBox .ok');
+      await finish(game);
+    });
+});

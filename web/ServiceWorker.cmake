@@ -1,0 +1,20 @@
+# SPDX-License-Identifier: MIT
+# Copyright 2026 The Kelmory developers
+
+# Writes the page's service worker, PAGE_DIR/sw.js, from TEMPLATE: the build is named by a
+# digest of every file of the page, so that any change to any of them makes a new cache, and
+# every file is listed to be kept. The worker is rewritten only when it changes.
+file(GLOB files RELATIVE "${PAGE_DIR}" "${PAGE_DIR}/*")
+list(REMOVE_ITEM files sw.js)
+list(SORT files)
+set(digests "")
+set(listed "'./'")
+foreach(file IN LISTS files)
+    file(SHA256 "${PAGE_DIR}/${file}" digest)
+    string(APPEND digests "${file} ${digest}\n")
+    string(APPEND listed ", '${file}'")
+endforeach()
+string(SHA256 build "${digests}")
+string(SUBSTRING "${build}" 0 16 KELMORY_BUILD)
+set(KELMORY_FILES "${listed}")
+configure_file("${TEMPLATE}" "${PAGE_DIR}/sw.js" @ONLY)
