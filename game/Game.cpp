@@ -49,7 +49,7 @@ void Game::OpenWhenReady(const std::string& fileName, const LoadedFile& file) {
 }
 
 void Game::OfferRecovered(const SavedPuzzle& puzzle) {
-    recovered_ = puzzle;
+    recovered_.push_back(puzzle);
 }
 
 // The puzzle is shown; then what start-up found: a file to open, or a puzzle to continue.
@@ -60,7 +60,7 @@ void Game::EndSplash() {
     if (openWhenReady_) {
         TakeOverFile(openWhenReady_->first, openWhenReady_->second);
         openWhenReady_.reset();
-    } else if (recovered_) {
+    } else if (!recovered_.empty()) {
         Ask(DialogKind::ContinueRecovered);
     }
 }
@@ -203,10 +203,15 @@ void Game::Reply(bool yes) {
         }
         break;
     case DialogKind::ContinueRecovered:
-        if (yes && recovered_ && TakeOverPuzzle(*recovered_)) {
+        if (yes && !recovered_.empty() && TakeOverPuzzle(recovered_.front())) {
             puzzleSaved_ = false; // kept, but saved nowhere yet
+            recovered_.clear();   // the others wait for another start
+        } else if (!recovered_.empty()) {
+            recovered_.pop_front();
         }
-        recovered_.reset();
+        if (!recovered_.empty()) {
+            Ask(DialogKind::ContinueRecovered);
+        }
         break;
     case DialogKind::Solved:
         if (yes) {

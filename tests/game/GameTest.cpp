@@ -161,6 +161,42 @@ TEST_F(StartUp, APuzzleKeptFromLastTimeIsOfferedOnceTheSplashIsOver) {
     }
 }
 
+// Each kept puzzle is asked about in the order offered; the first continued ends the
+// questions, and one never asked about is never taken.
+TEST_F(StartUp, SeveralKeptPuzzlesAreAskedAboutInTurnUntilOneIsContinued) {
+    const SavedPuzzle first{PuzzleMode::Boa, MiddleBoard(), {2, 1}};
+    const SavedPuzzle second{PuzzleMode::Asps, MiddleBoard(), {2, 1}};
+    const SavedPuzzle third{PuzzleMode::Boa, MiddleBoard(), {2, 1}};
+    struct Case {
+        const char* name;
+        std::vector<bool> answers;
+        std::optional<SavedPuzzle> continued;
+    };
+    const Case cases[] = {
+        {"No, Yes", {false, true}, second},
+        {"Yes", {true}, first},
+        {"No, No, No", {false, false, false}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game recovering{GameOptions{&random, 2s}};
+        recovering.Start(now);
+        for (const SavedPuzzle& kept : {first, second, third}) {
+            recovering.OfferRecovered(kept);
+        }
+        const TileGrid scrambled = recovering.Board().Grid();
+        recovering.Tick(now + 2s);
+        for (const bool yes : c.answers) {
+            ASSERT_TRUE(recovering.OpenDialog());
+            EXPECT_EQ(recovering.OpenDialog()->kind, DialogKind::ContinueRecovered);
+            recovering.Reply(yes);
+        }
+        EXPECT_EQ(recovering.OpenDialog(), std::nullopt) << "no more questions";
+        EXPECT_EQ(recovering.Board().Grid(), c.continued ? c.continued->grid : scrambled);
+        EXPECT_EQ(recovering.Mode(), c.continued ? c.continued->mode : PuzzleMode::Asps);
+    }
+}
+
 // ---- Moves and undo -------------------------------------------------------------------------
 
 using Moves = GameStory;
