@@ -24,10 +24,7 @@ void Game::Start(GameTime now) {
     undoMove_.reset();
     board_.InitPuzzle(mode_);
     board_.ScramblePuzzle();
-    PuzzleStarted();
-    if (advisor_) {
-        advisor_->Prepare(PuzzleMode::Boa); // after this mode's: ready when the mode changes
-    }
+    PuzzleStarted(); // the other mode's tables are made once that mode is played
 }
 
 void Game::StartupFailed(StartupFailure failure) {

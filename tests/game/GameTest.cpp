@@ -161,6 +161,30 @@ TEST_F(StartUp, APuzzleKeptFromLastTimeIsOfferedOnceTheSplashIsOver) {
     }
 }
 
+// The solver is asked to get ready for the mode being played only: the other mode's tables
+// are made once that mode is played.
+TEST_F(StartUp, TheSolverGetsReadyForAModeOnceItIsPlayed) {
+    class Prepared final : public Advisor {
+    public:
+        std::vector<PuzzleMode> modes;
+        void Prepare(PuzzleMode mode) override { modes.push_back(mode); }
+        void Ask(Lane, AdviceRequest) override {}
+        void Stop(Lane) override {}
+        bool Working() const override { return false; }
+        std::vector<Advice> Collect() override { return {}; }
+    };
+    auto prepared = std::make_shared<Prepared>();
+    Game playing{GameOptions{&random, 2s, prepared}};
+    playing.Start(now);
+    playing.Tick(now + 2s);
+    EXPECT_EQ(std::count(prepared->modes.begin(), prepared->modes.end(), PuzzleMode::Boa), 0);
+    EXPECT_NE(std::count(prepared->modes.begin(), prepared->modes.end(), PuzzleMode::Asps), 0);
+    playing.ChooseMode(PuzzleMode::Boa);
+    playing.Reply(true); // the scramble is unsaved: "Mode Change?"
+    EXPECT_EQ(playing.Mode(), PuzzleMode::Boa);
+    EXPECT_NE(std::count(prepared->modes.begin(), prepared->modes.end(), PuzzleMode::Boa), 0);
+}
+
 // Each kept puzzle is asked about in the order offered; the first continued ends the
 // questions, and one never asked about is never taken.
 TEST_F(StartUp, SeveralKeptPuzzlesAreAskedAboutInTurnUntilOneIsContinued) {
