@@ -4,6 +4,7 @@
 #include "app/GameWindow.h"
 
 #include "about/AboutBox.h"
+#include "app/IdleMemory.h"
 #include "app/PuzzleView.h"
 #include "app/SplashHolder.h"
 #include "dialogs/WindowDesign.h"
@@ -185,7 +186,7 @@ void GameWindow::GiveBackMemory() {
     if (solverTables_) {
         solverTables_->ReleaseMemory();
     }
-    ReturnFreeHeap();
+    GiveBackIdleMemory();
 }
 
 void GameWindow::CentreOnScreen() {
