@@ -57,8 +57,14 @@ std::shared_ptr<TableShelf> GameSolverTables() {
                                         FirstTablePlan);
 }
 
+// The searches' boards and the tables being built go back to the system once freed, so that
+// the game at rest holds what it held before them.
 std::shared_ptr<Advisor> MakeAdvisor(std::shared_ptr<TableShelf> tables) {
-    return tables ? std::make_shared<BackgroundAdvisor>(std::move(tables)) : nullptr;
+    if (!tables) {
+        return nullptr;
+    }
+    ReturnLargeBlocksWhenFreed();
+    return std::make_shared<BackgroundAdvisor>(std::move(tables));
 }
 
 std::shared_ptr<TableShelf> Paused(std::shared_ptr<TableShelf> tables) {

@@ -18,8 +18,9 @@ namespace kelmory {
 
 namespace {
 
-// The compiler's code is mapped from its library file and never written: the system reads
-// the pages again from the file (or its file cache) when a shader is next compiled.
+// The compiler's code and constant data are mapped from its library file: the system reads
+// the pages again from the file (or its file cache) when a shader is next compiled. (Pages
+// that the loader wrote, its relocations, are the process's own: the system keeps them.)
 void GiveBackShaderCompilerCode() {
 #if defined(__linux__) && defined(MADV_PAGEOUT)
     std::ifstream maps("/proc/self/maps");
@@ -30,7 +31,7 @@ void GiveBackShaderCompilerCode() {
         std::string permissions, offset, device, inode, path;
         if (!(fields >> std::hex >> from >> dash >> to >> permissions >> offset >> device >>
               inode >> path) ||
-            permissions.size() < 3 || permissions[2] != 'x' ||
+            permissions.size() < 3 || permissions[1] == 'w' ||
             path.find("/libLLVM") == std::string::npos) {
             continue;
         }

@@ -110,4 +110,13 @@ void ReturnFreeHeap() {
 #endif
 }
 
+void ReturnLargeBlocksWhenFreed() {
+#if defined(__GLIBC__)
+    // Setting the limits at all keeps glibc from raising them.
+    constexpr int LargeBlock = 256 * 1024;
+    ::mallopt(M_MMAP_THRESHOLD, LargeBlock);
+    ::mallopt(M_TRIM_THRESHOLD, 2 * LargeBlock);
+#endif
+}
+
 } // namespace kelmory

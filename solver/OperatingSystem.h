@@ -52,5 +52,11 @@ void RunAtIdlePriority();
 // Gives the memory that the heap holds free back to the system (glibc keeps what freed
 // threads leave in their own arenas); nothing where the C library cannot.
 void ReturnFreeHeap();
+// From now on, every large block (a search's boards, a table being built) is given back to
+// the system as soon as it is freed, whichever thread frees it. By default glibc raises that
+// limit to the largest block freed so far and keeps up to twice as much free in each
+// thread's arena, where ReturnFreeHeap cannot reach all of it. Nothing where the C library
+// has no such setting.
+void ReturnLargeBlocksWhenFreed();
 
 } // namespace kelmory
