@@ -53,8 +53,10 @@ std::shared_ptr<TableShelf> GameSolverTables() {
     const std::filesystem::path folder =
         cache.isEmpty() ? std::filesystem::path{}
                         : std::filesystem::path(cache.toStdString()) / "solver-tables";
-    return std::make_shared<TableShelf>(GameTablePlan, folder, std::thread::hardware_concurrency(),
-                                        FirstTablePlan);
+    auto tables = std::make_shared<TableShelf>(GameTablePlan, folder,
+                                               std::thread::hardware_concurrency(), FirstTablePlan);
+    tables->WorkAtIdlePriority(); // so that the player never feels them
+    return tables;
 }
 
 // The searches' boards and the tables being built go back to the system once freed, so that

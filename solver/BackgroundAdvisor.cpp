@@ -67,7 +67,6 @@ std::vector<Advice> BackgroundAdvisor::Collect() {
 }
 
 void BackgroundAdvisor::Serve(std::stop_token end, std::size_t lane) {
-    RunAtIdlePriority();
     LaneWork& work = lanes_[lane];
     for (;;) {
         AdviceRequest request;
@@ -82,6 +81,9 @@ void BackgroundAdvisor::Serve(std::stop_token end, std::size_t lane) {
             work.waiting.reset();
             work.atWork.emplace();
             stop = work.atWork->get_token();
+        }
+        if (shelf_->AtIdlePriority()) {
+            RunAtIdlePriority();
         }
         Search(request, stop);
         const std::lock_guard lock(mutex_);

@@ -3,12 +3,12 @@
 
 #pragma once
 
-// The solver at work beside the game: each lane has a thread of its own, at idle priority,
-// that runs the lane's searches one after another and leaves what they find in the mailbox.
-// A new question on a lane asks the search at work there to stop (it notices within about a
-// millisecond) and is taken up next. The game's thread never waits for a search thread: it
-// only hands over questions and empties the mailbox, each under a lock held for moments; the
-// threads are joined at the BackgroundAdvisor's end.
+// The solver at work beside the game: each lane has a thread of its own (at idle priority
+// when the shelf's are, see TableShelf::WorkAtIdlePriority) that runs the lane's searches one after
+// another and leaves what they find in the mailbox. A new question on a lane asks the search at
+// work there to stop (it notices within about a millisecond) and is taken up next. The game's
+// thread never waits for a search thread: it only hands over questions and empties the mailbox,
+// each under a lock held for moments; the threads are joined at the BackgroundAdvisor's end.
 //
 // What the threads share is kept small: the tables, made once and never changed after; the
 // questions waiting; and the mailbox. Each search has its own copy of its board and known way.

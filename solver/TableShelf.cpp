@@ -210,7 +210,6 @@ std::shared_ptr<const ModeTables> TableShelf::Ready(PuzzleMode mode) const {
 }
 
 void TableShelf::MakeTables(Kind kind, std::stop_token stop) {
-    RunAtIdlePriority(); // and so do the threads that build a table with this one
     const bool strongest = kind == Kind::Strongest;
     std::deque<PuzzleMode>& wanted = wanted_[strongest ? 1 : 0];
     for (;;) {
@@ -222,6 +221,9 @@ void TableShelf::MakeTables(Kind kind, std::stop_token stop) {
             }
             mode = wanted.front();
             wanted.pop_front();
+        }
+        if (idle_) {
+            RunAtIdlePriority(); // and so do the threads that build a table with this one
         }
         // The first tables are not worth their time when the strong ones only need reading.
         if (!strongest && Kept(mode)) {

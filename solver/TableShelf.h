@@ -7,7 +7,7 @@
 // from the player's cache folder when an earlier run left them there, otherwise built and
 // left there for the next run. Building the game's tables takes a few seconds, so meanwhile
 // a second thread builds weaker first tables in a fraction of a second, for the searches to
-// read until the strong ones are there. The threads run at idle priority (see
+// read until the strong ones are there. The game has the threads run at idle priority (see
 // RunAtIdlePriority). Tables kept in files are read straight from them (mapped into memory),
 // so that their memory can be given back while no search reads them. Standard library only,
 // with the operating system's help behind OperatingSystem.h.
@@ -15,6 +15,7 @@
 #include "solver/OperatingSystem.h"
 #include "solver/SolverTables.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -61,6 +62,11 @@ public:
     // No search reads the tables for now: lets the system take back the memory of those
     // read from files. It comes back from the files as the next search reads them.
     void ReleaseMemory() const;
+    // From now on the threads that make the tables, and the searches that read them (see
+    // BackgroundAdvisor), run at idle priority: only when nothing else wants the processor.
+    // (A busy system can then hold them off for as long as it is busy.)
+    void WorkAtIdlePriority() { idle_ = true; }
+    bool AtIdlePriority() const { return idle_; }
     // The mode's best tables made so far, once there are any (Prepare first); none when
     // `stop` comes first.
     std::shared_ptr<const ModeTables> Wait(PuzzleMode mode, std::stop_token stop);
@@ -92,10 +98,11 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable_any changed_;
-    std::array<std::deque<PuzzleMode>, 2> wanted_;         // by Kind, under mutex_
-    std::array<bool, 2> asked_{};                          // by mode, under mutex_
-    std::array<Shelf, 2> shelves_;                         // by mode, under mutex_
-    bool paused_ = false;                                  // under mutex_
+    std::array<std::deque<PuzzleMode>, 2> wanted_; // by Kind, under mutex_
+    std::array<bool, 2> asked_{};                  // by mode, under mutex_
+    std::array<Shelf, 2> shelves_;                 // by mode, under mutex_
+    bool paused_ = false;                          // under mutex_
+    std::atomic<bool> idle_{false};
     std::vector<std::shared_ptr<const MappedFile>> files_; // read from, under mutex_
     // Last: stopped and joined before the rest goes.
     std::jthread firstMaker_;

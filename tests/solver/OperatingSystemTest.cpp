@@ -140,12 +140,15 @@ bool AtIdlePriority(int thread) {
     return ::sched_getscheduler(thread) == SCHED_IDLE || (errno == 0 && nice == 19);
 }
 
-// The threads that make the tables (and any helping to build one), and the searches'
-// threads, all at idle priority.
+// Asked to, the threads that make the tables (and any helping to build one), and the
+// searches' threads, all run at idle priority (the game asks; tests that wait on the
+// solver on a busy machine do not).
 TEST(SolverThreads, RunAtIdlePriority) {
     const std::set<int> before = ThreadsOfThisProcess();
-    BackgroundAdvisor advisor{std::make_shared<TableShelf>(SmallTablePlan, std::filesystem::path{},
-                                                           2, FirstOfSmallTables)};
+    auto shelf = std::make_shared<TableShelf>(SmallTablePlan, std::filesystem::path{}, 2,
+                                              FirstOfSmallTables);
+    shelf->WorkAtIdlePriority();
+    BackgroundAdvisor advisor{shelf};
     advisor.Prepare(PuzzleMode::Boa);
     advisor.Ask(Advisor::Lane::Hint,
                 {1, PuzzleMode::Boa, RandomWalk(PuzzleMode::Boa, 6, 1).Grid(), std::nullopt, 0});
