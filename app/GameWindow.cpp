@@ -4,6 +4,7 @@
 #include "app/GameWindow.h"
 
 #include "about/AboutBox.h"
+#include "app/IdleMemory.h"
 #include "app/PuzzleView.h"
 #include "app/SplashHolder.h"
 #include "dialogs/WindowDesign.h"
@@ -54,13 +55,31 @@ std::shared_ptr<TableShelf> GameSolverTables() {
     const std::filesystem::path folder =
         cache.isEmpty() ? std::filesystem::path{}
                         : std::filesystem::path(cache.toStdString()) / "solver-tables";
-    return std::make_shared<TableShelf>(GameTablePlan, folder, std::thread::hardware_concurrency(),
-                                        FirstTablePlan);
+    auto tables = std::make_shared<TableShelf>(GameTablePlan, folder,
+                                               std::thread::hardware_concurrency(), FirstTablePlan);
+    tables->WorkAtIdlePriority(); // so that the player never feels them
+    return tables;
 }
 
+// The searches' boards and the tables being built go back to the system once freed, so that
+// the game at rest holds what it held before them.
 std::shared_ptr<Advisor> MakeAdvisor(std::shared_ptr<TableShelf> tables) {
-    return tables ? std::make_shared<BackgroundAdvisor>(std::move(tables)) : nullptr;
+    if (!tables) {
+        return nullptr;
+    }
+    ReturnLargeBlocksWhenFreed();
+    return std::make_shared<BackgroundAdvisor>(std::move(tables));
 }
+
+std::shared_ptr<TableShelf> Paused(std::shared_ptr<TableShelf> tables) {
+    if (tables) {
+        tables->Pause();
+    }
+    return tables;
+}
+
+// How long the game stands idle before it gives memory back.
+constexpr int RestMilliseconds = 1000;
 
 GameWindow::Options WithDefaults(GameWindow::Options options) {
     if (!options.makeRoot) {
@@ -89,8 +108,8 @@ GameWindow::GameWindow(Options options)
       systemRegistry_(options_.sysInfo ? nullptr : SystemRegistry()),
       systemSysInfo_(options_.sysInfo ? nullptr : SystemSysInfo(*systemRegistry_)),
       sysInfo_(options_.sysInfo ? *options_.sysInfo : *systemSysInfo_),
-      game_(GameOptions{options_.random, options_.splashTime,
-                        MakeAdvisor(options_.makeSolverTables())}),
+      solverTables_(Paused(options_.makeSolverTables())),
+      game_(GameOptions{options_.random, options_.splashTime, MakeAdvisor(solverTables_)}),
       renderer_(options_.makeRoot) {
     setObjectName(QStringLiteral("frmSlider"));
     setWindowTitle(tr("Morvane 3D Puzzles:  Kelmory"));
@@ -109,6 +128,10 @@ GameWindow::GameWindow(Options options)
     tickTimer_->setSingleShot(true);
     tickTimer_->setTimerType(Qt::PreciseTimer);
     connect(tickTimer_, &QTimer::timeout, this, &GameWindow::advance);
+    restTimer_ = new QTimer(this);
+    restTimer_->setSingleShot(true);
+    restTimer_->setInterval(RestMilliseconds);
+    connect(restTimer_, &QTimer::timeout, this, &GameWindow::GiveBackMemory);
 }
 
 GameWindow::~GameWindow() {
@@ -154,8 +177,26 @@ bool GameWindow::Start() {
     if (finished_) {
         return false;
     }
+    const std::optional<GameTime> splashEnds = game_.NextTick();
+    if (game_.Phase() == GamePhase::Splash && splashEnds && *splashEnds > Now()) {
+        BeginSolver(); // the splash is the first picture; without one, the puzzle's frame is
+    }
     ScheduleTick();
     return true;
+}
+
+void GameWindow::BeginSolver() {
+    if (solverTables_ && !solverBegun_) {
+        solverBegun_ = true;
+        solverTables_->Resume();
+    }
+}
+
+void GameWindow::GiveBackMemory() {
+    if (solverTables_) {
+        solverTables_->ReleaseMemory();
+    }
+    GiveBackIdleMemory();
 }
 
 void GameWindow::CentreOnScreen() {
@@ -356,8 +397,12 @@ void GameWindow::ScheduleTick() {
     const std::optional<GameTime> next = game_.NextTick();
     if (!next || finished_) {
         tickTimer_->stop();
+        if (!finished_) {
+            restTimer_->start();
+        }
         return;
     }
+    restTimer_->stop();
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*next - Now());
     tickTimer_->start(static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, wait.count())));
 }
@@ -368,6 +413,7 @@ void GameWindow::DrawFrame() {
         game_.DeviceFailed(*failure);
         return;
     }
+    BeginSolver();
     // A driver may present the first frame after a change of size at the old size (Mesa
     // does): a frame at a new size is followed by one more.
     const QSize size = puzzleView_->Window3D()->PixelSize();
@@ -422,6 +468,7 @@ void GameWindow::FinishGame() {
     }
     finished_ = true;
     tickTimer_->stop();
+    restTimer_->stop();
     renderer_.Device().ReleaseDirect3D();
     hide();
     emit gameEnded(game_.EndedWith() == ExitStatus::Success ? EXIT_SUCCESS : EXIT_FAILURE);

@@ -127,6 +127,10 @@ private:
     void SetView(ViewValues view);
     void FinishGame();
     GameTime Now() const;
+    // The solver's tables are made from when the first picture is on screen.
+    void BeginSolver();
+    // At rest: the memory that the searches and the start left unused goes back.
+    void GiveBackMemory();
 
     Options options_;
     QtGameDialogs qtDialogs_;
@@ -134,6 +138,7 @@ private:
     std::unique_ptr<Registry> systemRegistry_;
     std::unique_ptr<SysInfoPlatform> systemSysInfo_;
     SysInfoPlatform& sysInfo_;
+    std::shared_ptr<TableShelf> solverTables_; // paused until BeginSolver
     Game game_;
     PuzzleRenderer renderer_;
 
@@ -142,10 +147,12 @@ private:
     QSize drawnSize_; // the 3D view's size in pixels at the last frame drawn
     bool servingDialogs_ = false;
     bool finished_ = false;
+    bool solverBegun_ = false;
     GestureInterpreter gestures_;
 
     SplashHolder* splashHolder_ = nullptr; // frmSplash
     QTimer* tickTimer_ = nullptr;
+    QTimer* restTimer_ = nullptr;                 // a moment with nothing to do: GiveBackMemory
     PuzzleView* puzzleView_ = nullptr;            // picPuzzle
     QScrollBar* rotateBar_ = nullptr;             // hsbRotate
     QScrollBar* viewBar_ = nullptr;               // vsbView

@@ -6,24 +6,44 @@
 #include "app/GameWindow.h"
 #include "savefile/PuzzleFile.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cstdio>
 
 namespace kelmory {
 
-QString RecoveryFilePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/unsaved.mvn");
+QString RecoveryFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-PuzzleRecovery::PuzzleRecovery(GameWindow& window, QString file)
-    : window_(window), file_(std::move(file)) {
-    OfferKeptPuzzle();
+// Special files are listed too, so that a pipe or a device in a kept file's place is dropped.
+QStringList KeptPuzzleFiles(const QString& folder) {
+    const QDir dir(folder);
+    QFileInfoList found =
+        dir.entryInfoList({QStringLiteral("unsaved.mvn"), QStringLiteral("unsaved-*.mvn")},
+                          QDir::Files | QDir::System | QDir::Hidden);
+    std::sort(found.begin(), found.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        const QDateTime aKept = a.lastModified();
+        const QDateTime bKept = b.lastModified();
+        return aKept != bKept ? aKept > bKept : a.fileName() > b.fileName();
+    });
+    QStringList files;
+    for (const QFileInfo& file : found) {
+        files.append(file.filePath());
+    }
+    return files;
+}
+
+PuzzleRecovery::PuzzleRecovery(GameWindow& window, QString folder)
+    : window_(window), folder_(std::move(folder)) {
+    OfferKeptPuzzles();
     connect(&window_, &GameWindow::dialogAnswered, this, &PuzzleRecovery::Answered);
     connect(&terminationSignals_, &TerminationSignals::received, this, &PuzzleRecovery::Terminate);
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
@@ -37,20 +57,24 @@ PuzzleRecovery::PuzzleRecovery(GameWindow& window, QString file)
     });
 }
 
-void PuzzleRecovery::OfferKeptPuzzle() {
-    const LoadedFile kept = LoadPuzzleFile(file_);
-    if (!kept.readError && kept.decoded.outcome == DecodeOutcome::Puzzle) {
-        window_.offerRecovered(kept.decoded.puzzle);
-    } else {
-        QFile::remove(file_);
+void PuzzleRecovery::OfferKeptPuzzles() {
+    for (const QString& file : KeptPuzzleFiles(folder_)) {
+        const LoadedFile kept = LoadPuzzleFile(file);
+        if (!kept.readError && kept.decoded.outcome == DecodeOutcome::Puzzle) {
+            window_.offerRecovered(kept.decoded.puzzle);
+            offered_.append(file);
+        } else {
+            QFile::remove(file);
+        }
     }
 }
 
-// Yes or No, the puzzle has been taken up or let go. A box that closed because the game is
-// ending answered nothing: the puzzle stays kept.
+// Yes or No, the puzzle asked about has been taken up or let go; after a No the game asks
+// about the next one. A box that closed because the game is ending answered nothing: the
+// puzzle stays kept.
 void PuzzleRecovery::Answered(DialogKind kind) {
-    if (kind == DialogKind::ContinueRecovered && !ending_) {
-        QFile::remove(file_);
+    if (kind == DialogKind::ContinueRecovered && !ending_ && !offered_.isEmpty()) {
+        QFile::remove(offered_.takeFirst());
     }
 }
 
@@ -84,9 +108,10 @@ std::optional<std::string> PuzzleRecovery::KeepUnsavedPuzzle() {
         game.Board().IsSolved(game.Mode())) {
         return std::nullopt;
     }
-    QDir().mkpath(QFileInfo(file_).absolutePath());
-    const std::optional<std::string> error = SavePuzzleFile(file_, game.FileToSave());
-    const QByteArray where = QFile::encodeName(QDir::toNativeSeparators(file_));
+    QDir().mkpath(folder_);
+    const QString file = FreshKeptFile();
+    const std::optional<std::string> error = SavePuzzleFile(file, game.FileToSave());
+    const QByteArray where = QFile::encodeName(QDir::toNativeSeparators(file));
     if (error) {
         std::fprintf(stderr, "kelmory: the unsaved puzzle could not be kept in %s: %s\n",
                      where.constData(), error->c_str());
@@ -96,6 +121,19 @@ std::optional<std::string> PuzzleRecovery::KeepUnsavedPuzzle() {
                      where.constData());
     }
     return error;
+}
+
+QString PuzzleRecovery::FreshKeptFile() const {
+    const QString stem =
+        QStringLiteral("unsaved-%1-%2")
+            .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")))
+            .arg(QCoreApplication::applicationPid());
+    const QDir dir(folder_);
+    QString name = stem + QStringLiteral(".mvn");
+    for (int again = 2; dir.exists(name); ++again) {
+        name = stem + QStringLiteral("-%1.mvn").arg(again);
+    }
+    return dir.filePath(name);
 }
 
 } // namespace kelmory

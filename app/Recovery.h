@@ -4,15 +4,18 @@
 #pragma once
 
 // Nothing lost when the system ends the game. A termination signal (see TerminationSignals)
-// while the puzzle is unsaved keeps it in a recovery file in the player's data folder before
-// the game ends; at the next start, once the splash is over, the game asks whether to
-// continue it, and the file goes once that is answered. When the session manager announces
-// the end of the session, the game asks "Are You Sure?" as on any close.
+// while the puzzle is unsaved keeps it in a file of its own in the player's data folder
+// before the game ends, so that games ended together each keep theirs; at the next start,
+// once the splash is over, the game asks about each kept puzzle, newest first, until the
+// player continues one, and each file goes once its question is answered. A kept puzzle that
+// was not asked about stays for another start. When the session manager announces the end
+// of the session, the game asks "Are You Sure?" as on any close.
 
 #include "app/TerminationSignals.h"
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string>
 
@@ -21,16 +24,19 @@ namespace kelmory {
 class GameWindow;
 enum class DialogKind;
 
-// Where a kept puzzle waits for the next start: a file in the user's data folder.
-QString RecoveryFilePath();
+// Where kept puzzles wait for the next start: the user's data folder.
+QString RecoveryFolder();
+// The kept puzzles' files in `folder`, newest first: each game's own, "unsaved-*.mvn", and
+// "unsaved.mvn", where earlier versions of the game kept one.
+QStringList KeptPuzzleFiles(const QString& folder);
 
 class PuzzleRecovery final : public QObject {
     Q_OBJECT
 public:
-    // Looks after the window's puzzle from before its Start(): offers the puzzle kept in
-    // `file` (a file that is unreadable or holds no whole puzzle is dropped without a word),
-    // catches the termination signals, and answers the session manager.
-    PuzzleRecovery(GameWindow& window, QString file);
+    // Looks after the window's puzzle from before its Start(): offers the puzzles kept in
+    // `folder` (a file that is unreadable or holds no whole puzzle is dropped without a
+    // word), catches the termination signals, and answers the session manager.
+    PuzzleRecovery(GameWindow& window, QString folder);
 
     // The system ends the game: keeps the puzzle when closing would lose it, then asks for
     // the end with endNow.
@@ -44,14 +50,17 @@ signals:
     void endNow(int exitStatus);
 
 private:
-    void OfferKeptPuzzle();
+    void OfferKeptPuzzles();
     // Why the puzzle could not be kept, if it could not; kept or not, the player reads it on
     // standard error.
     std::optional<std::string> KeepUnsavedPuzzle();
+    // A name in the folder that no other game uses: the time, and this game's process.
+    QString FreshKeptFile() const;
     void Answered(DialogKind kind);
 
     GameWindow& window_;
-    QString file_;
+    QString folder_;
+    QStringList offered_; // the files of the puzzles offered, in the order they are asked about
     TerminationSignals terminationSignals_;
     bool ending_ = false;
 };

@@ -18,8 +18,8 @@ int RunGame(GameWindow::Options options) {
         QApplication::exit(status);
     };
     QObject::connect(&window, &GameWindow::gameEnded, qApp, endWith);
-    // The puzzle kept when the system last ended the game unsaved, and this one kept so.
-    PuzzleRecovery recovery(window, RecoveryFilePath());
+    // The puzzles kept when the system last ended games unsaved, and this one kept so.
+    PuzzleRecovery recovery(window, RecoveryFolder());
     QObject::connect(&recovery, &PuzzleRecovery::endNow, qApp, endWith);
     if (!window.Start() || ended) {
         return ended.value_or(EXIT_FAILURE);

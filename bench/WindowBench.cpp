@@ -3,21 +3,39 @@
 
 // The game in its real window, on OpenGL and the real clock. Start-up without the splash's
 // wait: showing the window, making the device and the vertex buffer, the first scramble and
-// the first frame presented. A move: how many frames it presents and how far apart, and what
-// is drawn while the game stands idle afterwards (counters of each benchmark). Needs a
-// display (run under xvfb-run).
+// the first frame presented. A move: how many frames it presents and how far apart (the
+// longest gap between two frames is what a player sees as a stutter), and what is drawn while
+// the game stands idle afterwards (counters of each benchmark); with the solver's tables in
+// the cache, while the solver searches (Boa, a new puzzle before each move, so that par is
+// being searched for), and while a first run builds the tables (an empty cache folder). Every
+// wait blocks until an event comes, so that the benchmark itself leaves the processor to the
+// game. Needs a display (run under xvfb-run).
 
 #include "app/GameWindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <memory>
 
 namespace kelmory {
 namespace {
+
+// Yes to every question: a new puzzle while this one is unsaved, a change of mode.
+class YesDialogs final : public GameDialogs {
+public:
+    void ShowMessage(QWidget*, const QString&, const QString&) override {}
+    bool AskYesNo(QWidget*, const QString&, const QString&) override { return true; }
+    QString ChooseFileToSave(QWidget*) override { return {}; }
+    QString ChooseFileToOpen(QWidget*) override { return {}; }
+};
 
 // The game's window, writing down when each frame is drawn.
 class TimedWindow final : public GameWindow {
@@ -25,27 +43,58 @@ public:
     using GameWindow::GameWindow;
     std::vector<qint64> drawnAt; // nanoseconds on `clock`
     QElapsedTimer clock;
+    std::function<void()> drawn; // called after each frame
 
 protected:
     std::optional<std::string> RenderPuzzle(const Frame& frame) override {
         drawnAt.push_back(clock.nsecsElapsed());
-        return GameWindow::RenderPuzzle(frame);
+        std::optional<std::string> failure = GameWindow::RenderPuzzle(frame);
+        if (drawn) {
+            drawn();
+        }
+        return failure;
     }
 };
 
-void RunEventsFor(qint64 milliseconds) {
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < milliseconds) {
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+// Runs the event loop, blocked while no event comes, until `done` (looked at after each
+// frame drawn and every 15 ms) or the time is up.
+void RunEventsUntil(TimedWindow* window, const std::function<bool()>& done, int milliseconds) {
+    if (done && done()) {
+        return;
+    }
+    QEventLoop loop;
+    const auto check = [&] {
+        if (done && done()) {
+            loop.quit();
+        }
+    };
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, check);
+    if (done) {
+        look.start(15);
+    }
+    if (window != nullptr) {
+        window->drawn = check;
+    }
+    loop.exec();
+    if (window != nullptr) {
+        window->drawn = nullptr;
     }
 }
+
+void RunEventsFor(int milliseconds) {
+    RunEventsUntil(nullptr, {}, milliseconds);
+}
+
+YesDialogs yesDialogs;
 
 // A game window started without the splash, its clock running; none, and the benchmark
 // skipped, when the game cannot start.
 std::unique_ptr<TimedWindow> StartedWithoutSplash(benchmark::State& state) {
     GameWindow::Options options;
     options.splashTime = GameTime{};
+    options.dialogs = &yesDialogs;
     auto window = std::make_unique<TimedWindow>(std::move(options));
     window->clock.start();
     if (!window->Start()) {
@@ -61,11 +110,8 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
         if (!window) {
             return;
         }
-        QElapsedTimer waited;
-        waited.start();
-        while (window->drawnAt.empty() && waited.elapsed() < 10000) {
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        }
+        RunEventsUntil(
+            window.get(), [&] { return !window->drawnAt.empty(); }, 10000);
         state.PauseTiming();
         window->hide();
         QApplication::processEvents();
@@ -74,15 +120,34 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// What the solver is doing while the moves are made.
+enum class Solver {
+    AtRest,    // the tables in the cache, and par found before the moves
+    Searching, // Boa, and a new puzzle before each move: par is searched for meanwhile
+    Building,  // a first run: an empty cache folder, the tables being built
+};
+
 // Presses the first of `buttons` that is enabled, each run: a slide goes whichever way the
 // empty cell allows.
-void MoveInTheWindow(benchmark::State& state, std::initializer_list<const char*> buttons) {
+void MoveInTheWindow(benchmark::State& state, std::initializer_list<const char*> buttons,
+                     Solver solver) {
+    QTemporaryDir emptyCache;
+    const QByteArray cacheBefore = qgetenv("XDG_CACHE_HOME");
+    if (solver == Solver::Building) {
+        qputenv("XDG_CACHE_HOME", emptyCache.path().toLocal8Bit());
+    }
     const std::unique_ptr<TimedWindow> started = StartedWithoutSplash(state);
+    if (solver == Solver::Building) {
+        qputenv("XDG_CACHE_HOME", cacheBefore);
+    }
     if (!started) {
         return;
     }
     TimedWindow& window = *started;
-    RunEventsFor(500);
+    if (solver == Solver::Searching) {
+        window.chooseMode(PuzzleMode::Boa);
+    }
+    RunEventsFor(solver == Solver::AtRest ? 3000 : 500);
     const auto enabledButton = [&]() -> QPushButton* {
         for (const char* name : buttons) {
             auto* button = window.findChild<QPushButton*>(QString::fromLatin1(name));
@@ -92,18 +157,34 @@ void MoveInTheWindow(benchmark::State& state, std::initializer_list<const char*>
         }
         return nullptr;
     };
-    double frames = 0, shortest = 1e9, longest = 0, idleFrames = 0;
+    const auto searching = [&] {
+        const std::optional<Par> par = window.game().ParKnown();
+        return !par || !par->exact;
+    };
+    double frames = 0, shortest = 1e9, longest = 0, idleFrames = 0, whileSolving = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        if (solver == Solver::Searching) {
+            window.newPuzzle();
+            RunEventsFor(50); // the search under way
+        }
         QPushButton* pressed = enabledButton();
+        state.ResumeTiming();
         if (pressed == nullptr) {
             state.SkipWithError("no button to press");
             return;
         }
         window.drawnAt.clear();
         pressed->click();
-        while (window.game().Busy()) {
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        }
+        RunEventsUntil(
+            &window, [&] { return !window.game().Busy(); }, 10000);
+        state.PauseTiming();
+        const bool tablesBeingBuilt =
+            solver == Solver::Building &&
+            QDir(emptyCache.path() + QStringLiteral("/Kelmory/solver-tables"))
+                .entryList({QStringLiteral("asps-*.table")})
+                .isEmpty();
+        whileSolving += (solver == Solver::Searching && searching()) || tablesBeingBuilt ? 1 : 0;
         frames += static_cast<double>(window.drawnAt.size());
         for (std::size_t i = 1; i < window.drawnAt.size(); ++i) {
             const double apart =
@@ -111,7 +192,6 @@ void MoveInTheWindow(benchmark::State& state, std::initializer_list<const char*>
             shortest = std::min(shortest, apart);
             longest = std::max(longest, apart);
         }
-        state.PauseTiming();
         const std::size_t before = window.drawnAt.size();
         RunEventsFor(300);
         idleFrames += static_cast<double>(window.drawnAt.size() - before);
@@ -122,17 +202,41 @@ void MoveInTheWindow(benchmark::State& state, std::initializer_list<const char*>
     state.counters["ms_apart_min"] = shortest;
     state.counters["ms_apart_max"] = longest;
     state.counters["idle_frames"] = idleFrames / runs;
+    if (solver != Solver::AtRest) {
+        // How many of the moves the solver was at work through (searching, or building).
+        state.counters["moves_while_solving"] = whileSolving;
+    }
 }
 
 void BM_TurnInTheWindow(benchmark::State& state) {
-    MoveInTheWindow(state, {"cmdTop_0"});
+    MoveInTheWindow(state, {"cmdTop_0"}, Solver::AtRest);
 }
 BENCHMARK(BM_TurnInTheWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_SlideInTheWindow(benchmark::State& state) {
-    MoveInTheWindow(state, {"cmdSlide_1", "cmdSlide_0"});
+    MoveInTheWindow(state, {"cmdSlide_1", "cmdSlide_0"}, Solver::AtRest);
 }
 BENCHMARK(BM_SlideInTheWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_TurnWhileSearching(benchmark::State& state) {
+    MoveInTheWindow(state, {"cmdTop_0"}, Solver::Searching);
+}
+BENCHMARK(BM_TurnWhileSearching)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_SlideWhileSearching(benchmark::State& state) {
+    MoveInTheWindow(state, {"cmdSlide_1", "cmdSlide_0"}, Solver::Searching);
+}
+BENCHMARK(BM_SlideWhileSearching)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_TurnWhileTablesAreBuilt(benchmark::State& state) {
+    MoveInTheWindow(state, {"cmdTop_0"}, Solver::Building);
+}
+BENCHMARK(BM_TurnWhileTablesAreBuilt)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_SlideWhileTablesAreBuilt(benchmark::State& state) {
+    MoveInTheWindow(state, {"cmdSlide_1", "cmdSlide_0"}, Solver::Building);
+}
+BENCHMARK(BM_SlideWhileTablesAreBuilt)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 } // namespace kelmory

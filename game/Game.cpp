@@ -24,10 +24,7 @@ void Game::Start(GameTime now) {
     undoMove_.reset();
     board_.InitPuzzle(mode_);
     board_.ScramblePuzzle();
-    PuzzleStarted();
-    if (advisor_) {
-        advisor_->Prepare(PuzzleMode::Boa); // after this mode's: ready when the mode changes
-    }
+    PuzzleStarted(); // the other mode's tables are made once that mode is played
 }
 
 void Game::StartupFailed(StartupFailure failure) {
@@ -49,7 +46,7 @@ void Game::OpenWhenReady(const std::string& fileName, const LoadedFile& file) {
 }
 
 void Game::OfferRecovered(const SavedPuzzle& puzzle) {
-    recovered_ = puzzle;
+    recovered_.push_back(puzzle);
 }
 
 // The puzzle is shown; then what start-up found: a file to open, or a puzzle to continue.
@@ -60,7 +57,7 @@ void Game::EndSplash() {
     if (openWhenReady_) {
         TakeOverFile(openWhenReady_->first, openWhenReady_->second);
         openWhenReady_.reset();
-    } else if (recovered_) {
+    } else if (!recovered_.empty()) {
         Ask(DialogKind::ContinueRecovered);
     }
 }
@@ -219,10 +216,15 @@ void Game::Reply(bool yes) {
         }
         break;
     case DialogKind::ContinueRecovered:
-        if (yes && recovered_ && TakeOverPuzzle(*recovered_)) {
+        if (yes && !recovered_.empty() && TakeOverPuzzle(recovered_.front())) {
             puzzleSaved_ = false; // kept, but saved nowhere yet
+            recovered_.clear();   // the others wait for another start
+        } else if (!recovered_.empty()) {
+            recovered_.pop_front();
         }
-        recovered_.reset();
+        if (!recovered_.empty()) {
+            Ask(DialogKind::ContinueRecovered);
+        }
         break;
     case DialogKind::Solved:
         if (yes) {

@@ -103,7 +103,8 @@ public:
     void OpenWhenReady(const std::string& fileName, const LoadedFile& file);
     // A puzzle kept when the game last ended with it unsaved: once the splash is over the
     // player is asked whether to continue it. Yes takes it over as a load does, but it
-    // stays unsaved; No keeps the scrambled one. (A file to open comes first: then the
+    // stays unsaved; No keeps the scrambled one. Several are asked about one after another,
+    // in the order offered, until one is continued. (A file to open comes first: then the
     // front end offers nothing.)
     void OfferRecovered(const SavedPuzzle& puzzle);
 
@@ -260,7 +261,7 @@ private:
     std::optional<FileChoice> fileRequest_;
     PuzzleMode modeAsked_ = PuzzleMode::Asps; // the mode a "Mode Change?" question is about
     std::optional<std::pair<std::string, LoadedFile>> openWhenReady_;
-    std::optional<SavedPuzzle> recovered_; // offered when the splash is over, then asked about
+    std::deque<SavedPuzzle> recovered_; // offered when the splash is over, then asked about
 
     std::optional<Animation> animation_;
     std::deque<Command> waiting_;

@@ -3,6 +3,7 @@
 
 #include "BackgroundAdvisor.h"
 
+#include "solver/OperatingSystem.h"
 #include "solver/Search.h"
 
 #include <utility>
@@ -13,67 +14,91 @@ BackgroundAdvisor::BackgroundAdvisor(std::shared_ptr<TableShelf> shelf)
     : shelf_(std::move(shelf)) {}
 
 BackgroundAdvisor::~BackgroundAdvisor() {
-    StopAll();
-    // The jthreads join as they go: each search stops within about a millisecond.
+    StopAll(); // each search stops within about a millisecond
+    // The jthreads are asked to stop, and join, as they go.
 }
 
 void BackgroundAdvisor::Ask(Lane lane, AdviceRequest request) {
-    Retire(lane);
-    JoinFinished();
-    ++mailbox_->working;
-    auto finished = std::make_shared<std::atomic<bool>>(false);
-    lanes_[LaneIndex(lane)] = Running{
-        std::jthread(&BackgroundAdvisor::Search, std::move(request), shelf_, mailbox_, finished),
-        finished};
+    const std::size_t index = LaneIndex(lane);
+    {
+        const std::lock_guard lock(mutex_);
+        LaneWork& work = lanes_[index];
+        if (work.atWork) {
+            work.atWork->request_stop();
+        }
+        if (!work.waiting) {
+            ++working_;
+        }
+        work.waiting = std::move(request);
+    }
+    if (!threads_[index].joinable()) {
+        threads_[index] = std::jthread([this, index](std::stop_token end) { Serve(end, index); });
+    }
+    asked_.notify_all();
 }
 
 void BackgroundAdvisor::Stop(Lane lane) {
-    Retire(lane);
-}
-
-void BackgroundAdvisor::Retire(Lane lane) {
-    std::optional<Running>& running = lanes_[LaneIndex(lane)];
-    if (running) {
-        running->thread.request_stop();
-        retired_.push_back(std::move(*running));
-        running.reset();
+    const std::lock_guard lock(mutex_);
+    LaneWork& work = lanes_[LaneIndex(lane)];
+    if (work.atWork) {
+        work.atWork->request_stop();
+    }
+    if (work.waiting) {
+        work.waiting.reset();
+        --working_;
     }
 }
 
-void BackgroundAdvisor::JoinFinished() {
-    std::erase_if(retired_, [](const Running& running) { return running.finished->load(); });
-}
-
+// The game asks these at every tick: when a search thread holds the lock, the game looks
+// again at the next tick rather than wait for a thread that may not get the processor soon.
 bool BackgroundAdvisor::Working() const {
     // A search posts before it counts itself out: once none is at work, all it found is in
     // the mailbox.
-    if (mailbox_->working.load() > 0) {
-        return true;
-    }
-    const std::lock_guard lock(mailbox_->mutex);
-    return !mailbox_->found.empty();
+    const std::unique_lock lock(mutex_, std::try_to_lock);
+    return !lock.owns_lock() || working_ > 0 || !found_.empty();
 }
 
 std::vector<Advice> BackgroundAdvisor::Collect() {
-    JoinFinished();
-    const std::lock_guard lock(mailbox_->mutex);
-    return std::exchange(mailbox_->found, {});
+    const std::unique_lock lock(mutex_, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        return {};
+    }
+    return std::exchange(found_, {});
 }
 
-void BackgroundAdvisor::Search(std::stop_token stop, AdviceRequest request,
-                               std::shared_ptr<TableShelf> shelf, std::shared_ptr<Mailbox> mailbox,
-                               std::shared_ptr<std::atomic<bool>> finished) {
-    struct Done {
-        Mailbox& mailbox;
-        std::atomic<bool>& finished;
-        ~Done() {
-            --mailbox.working;
-            finished = true; // the last thing the thread does with what it shares
+void BackgroundAdvisor::Serve(std::stop_token end, std::size_t lane) {
+    LaneWork& work = lanes_[lane];
+    for (;;) {
+        AdviceRequest request;
+        std::stop_token stop;
+        {
+            std::unique_lock lock(mutex_);
+            work.atWork.reset();
+            if (!asked_.wait(lock, end, [&] { return work.waiting.has_value(); })) {
+                return;
+            }
+            request = std::move(*work.waiting);
+            work.waiting.reset();
+            work.atWork.emplace();
+            stop = work.atWork->get_token();
         }
-    } done{*mailbox, *finished};
+        if (shelf_->AtIdlePriority()) {
+            RunAtIdlePriority();
+        }
+        Search(request, stop);
+        const std::lock_guard lock(mutex_);
+        --working_;
+    }
+}
+
+void BackgroundAdvisor::Post(Advice advice) {
+    const std::lock_guard lock(mutex_);
+    found_.push_back(std::move(advice));
+}
+
+void BackgroundAdvisor::Search(const AdviceRequest& request, std::stop_token stop) {
     const auto post = [&](std::vector<Move> moves, bool fewest) {
-        const std::lock_guard lock(mailbox->mutex);
-        mailbox->found.push_back(Advice{request.ticket, std::move(moves), fewest});
+        Post(Advice{request.ticket, std::move(moves), fewest});
     };
 
     const PackedBoard board = PackedBoard::From(request.board);
@@ -81,7 +106,7 @@ void BackgroundAdvisor::Search(std::stop_token stop, AdviceRequest request,
     // A short way on the tables there are, and a shorter one on the strong tables if those
     // were not there yet; then the shortest. After the first, only a shorter way is posted.
     bool posted = false;
-    std::shared_ptr<const ModeTables> tables = shelf->Wait(request.mode, stop);
+    std::shared_ptr<const ModeTables> tables = shelf_->Wait(request.mode, stop);
     for (;;) {
         if (!tables) {
             return; // stopped
@@ -102,7 +127,7 @@ void BackgroundAdvisor::Search(std::stop_token stop, AdviceRequest request,
             post(*best, false);
             posted = true;
         }
-        std::shared_ptr<const ModeTables> strongest = shelf->WaitStrongest(request.mode, stop);
+        std::shared_ptr<const ModeTables> strongest = shelf_->WaitStrongest(request.mode, stop);
         if (strongest == tables) {
             break;
         }

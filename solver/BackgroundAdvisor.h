@@ -3,18 +3,22 @@
 
 #pragma once
 
-// The solver at work beside the game: each search runs on a thread of its own and leaves
-// what it finds in the mailbox. A new search on a lane asks the one before it to stop and
-// leaves it to finish on its own (it notices within about a millisecond); the threads are
-// joined once they have finished, or at the BackgroundAdvisor's end.
+// The solver at work beside the game: each lane has a thread of its own (at idle priority
+// when the shelf's are, see TableShelf::WorkAtIdlePriority) that runs the lane's searches one after
+// another and leaves what they find in the mailbox. A new question on a lane asks the search at
+// work there to stop (it notices within about a millisecond) and is taken up next. The game's
+// thread never waits for a search thread: it only hands over questions and empties the mailbox,
+// each under a lock held for moments; the threads are joined at the BackgroundAdvisor's end.
 //
-// What the threads share is kept small: the tables, made once and never changed after; and
-// the mailbox, under its mutex. Each search has its own copy of its board and known way.
+// What the threads share is kept small: the tables, made once and never changed after; the
+// questions waiting; and the mailbox. Each search has its own copy of its board and known way.
 
 #include "solver/Advisor.h"
 #include "solver/TableShelf.h"
 
+#include <array>
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -35,28 +39,26 @@ public:
     std::vector<Advice> Collect() override;
 
 private:
-    struct Mailbox {
-        std::mutex mutex;
-        std::vector<Advice> found; // under mutex
-        std::atomic<int> working{0};
+    // A lane's questions: the one waiting to be taken up, and a way to stop the one at work.
+    struct LaneWork {
+        std::optional<AdviceRequest> waiting;
+        std::optional<std::stop_source> atWork;
     };
-    // A search's thread, and whether it has finished (then joining it takes no time).
-    struct Running {
-        std::jthread thread;
-        std::shared_ptr<std::atomic<bool>> finished;
-    };
-    static void Search(std::stop_token stop, AdviceRequest request,
-                       std::shared_ptr<TableShelf> shelf, std::shared_ptr<Mailbox> mailbox,
-                       std::shared_ptr<std::atomic<bool>> finished);
-    // Asks the lane's search to stop, and keeps its thread until it has finished.
-    void Retire(Lane lane);
-    void JoinFinished();
+    // Runs the lane's searches until the advisor ends.
+    void Serve(std::stop_token end, std::size_t lane);
+    // The search for one question; it posts what it finds.
+    void Search(const AdviceRequest& request, std::stop_token stop);
+    void Post(Advice advice);
 
     std::shared_ptr<TableShelf> shelf_;
-    std::shared_ptr<Mailbox> mailbox_ = std::make_shared<Mailbox>();
-    // Last: stopped and joined before the rest goes.
-    std::array<std::optional<Running>, 2> lanes_;
-    std::vector<Running> retired_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable_any asked_;
+    std::array<LaneWork, 2> lanes_; // under mutex_
+    std::vector<Advice> found_;     // under mutex_
+    int working_ = 0;               // questions waiting or at work, under mutex_
+    // Last: stopped and joined before the rest goes; made at the first question.
+    std::array<std::jthread, 2> threads_;
 };
 
 } // namespace kelmory

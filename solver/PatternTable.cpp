@@ -196,15 +196,24 @@ std::size_t BytesFor(const PatternIndexer& indexer) {
 
 } // namespace
 
-PatternTable::PatternTable(const Pattern& pattern, std::vector<std::uint8_t> bytes)
-    : pattern_(pattern), indexer_(pattern), bytes_(std::move(bytes)) {}
+PatternTable::PatternTable(const Pattern& pattern, std::span<const std::uint8_t> bytes,
+                           std::shared_ptr<const void> owner)
+    : pattern_(pattern), indexer_(pattern), owner_(std::move(owner)), entries_(bytes.data()),
+      size_(bytes.size()) {}
 
 std::optional<PatternTable> PatternTable::FromBytes(const Pattern& pattern,
                                                     std::vector<std::uint8_t> bytes) {
+    auto owned = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+    return Over(pattern, *owned, owned);
+}
+
+std::optional<PatternTable> PatternTable::Over(const Pattern& pattern,
+                                               std::span<const std::uint8_t> bytes,
+                                               std::shared_ptr<const void> owner) {
     if (bytes.size() != BytesFor(PatternIndexer(pattern))) {
         return std::nullopt;
     }
-    return PatternTable(pattern, std::move(bytes));
+    return PatternTable(pattern, bytes, std::move(owner));
 }
 
 std::optional<PatternTable> PatternTable::Build(const Pattern& pattern, unsigned threads,
@@ -215,7 +224,7 @@ std::optional<PatternTable> PatternTable::Build(const Pattern& pattern, unsigned
     if (!search.Run(pattern.mode, std::max(threads, 1u), stop)) {
         return std::nullopt;
     }
-    return PatternTable(pattern, std::move(entries));
+    return FromBytes(pattern, std::move(entries));
 }
 
 int ExactMoves(const PatternTable& table, PackedBoard board,

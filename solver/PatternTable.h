@@ -13,10 +13,13 @@
 #include "solver/StopToken.h"
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 namespace kelmory {
 
+// A table's entries never change once it is made: copies of a table share them.
 class PatternTable {
 public:
     PatternTable() = default;
@@ -24,6 +27,11 @@ public:
     // gives them; none unless there are exactly as many as the pattern needs.
     static std::optional<PatternTable> FromBytes(const Pattern& pattern,
                                                  std::vector<std::uint8_t> bytes);
+    // The same over packed entries kept elsewhere, such as in a file mapped into memory:
+    // `owner` keeps them for as long as the table or a copy of it lives.
+    static std::optional<PatternTable> Over(const Pattern& pattern,
+                                            std::span<const std::uint8_t> bytes,
+                                            std::shared_ptr<const void> owner);
     // Builds the table with `threads` threads; none when `stop` is asked for first.
     static std::optional<PatternTable> Build(const Pattern& pattern, unsigned threads,
                                              StopToken stop = {});
@@ -33,17 +41,20 @@ public:
     // The fewest moves for the place numbered `index`, modulo 3.
     int Mod3(std::uint64_t index) const {
         return static_cast<int>(
-            (bytes_[static_cast<std::size_t>(index >> 2)] >> ((index & 3) * 2)) & 3);
+            (entries_[static_cast<std::size_t>(index >> 2)] >> ((index & 3) * 2)) & 3);
     }
     // The packed entries, for keeping the table in a file.
-    const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+    std::span<const std::uint8_t> Bytes() const { return {entries_, size_}; }
 
 private:
-    PatternTable(const Pattern& pattern, std::vector<std::uint8_t> bytes);
+    PatternTable(const Pattern& pattern, std::span<const std::uint8_t> bytes,
+                 std::shared_ptr<const void> owner);
 
     Pattern pattern_;
     PatternIndexer indexer_{Pattern{}};
-    std::vector<std::uint8_t> bytes_;
+    std::shared_ptr<const void> owner_; // what holds the entries
+    const std::uint8_t* entries_ = nullptr;
+    std::size_t size_ = 0;
 };
 
 // The fewest moves in a neighbour's entry, from the board's own number `known` and the

@@ -19,7 +19,7 @@ std::size_t ModeIndex(PuzzleMode mode) {
 }
 
 // FNV-1a over the packed entries: enough to notice a file cut short or damaged.
-std::uint64_t Checksum(const std::vector<std::uint8_t>& bytes) {
+std::uint64_t Checksum(std::span<const std::uint8_t> bytes) {
     std::uint64_t hash = 0xCBF29CE484222325ull;
     for (const std::uint8_t byte : bytes) {
         hash = (hash ^ byte) * 0x100000001B3ull;
@@ -54,24 +54,48 @@ std::string TableFileName(const Pattern& pattern) {
     return name + ".table";
 }
 
+namespace {
+
+struct TableFromFile {
+    PatternTable table;
+    std::shared_ptr<const MappedFile> file; // what the table reads
+};
+
+std::optional<TableFromFile> ReadMappedTable(const std::filesystem::path& file,
+                                             const Pattern& pattern) {
+    const std::shared_ptr<const MappedFile> mapped = MappedFile::Open(file);
+    if (!mapped) {
+        return std::nullopt;
+    }
+    const PatternIndexer indexer(pattern);
+    const auto entries = static_cast<std::size_t>((indexer.Size() + 3) / 4);
+    const std::size_t headerSize = Header(pattern, indexer.Size(), 0).size();
+    const std::span<const std::uint8_t> bytes = mapped->Bytes();
+    if (bytes.size() != headerSize + entries) {
+        return std::nullopt;
+    }
+    const std::span<const std::uint8_t> packed = bytes.subspan(headerSize);
+    const std::string expected = Header(pattern, indexer.Size(), Checksum(packed));
+    if (!std::equal(expected.begin(), expected.end(), bytes.begin(),
+                    [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; })) {
+        return std::nullopt;
+    }
+    std::optional<PatternTable> table = PatternTable::Over(pattern, packed, mapped);
+    if (!table) {
+        return std::nullopt;
+    }
+    return TableFromFile{std::move(*table), mapped};
+}
+
+} // namespace
+
 std::optional<PatternTable> ReadTableFile(const std::filesystem::path& file,
                                           const Pattern& pattern) {
-    std::ifstream in(file, std::ios::binary);
-    const PatternIndexer indexer(pattern);
-    const auto bytes = static_cast<std::size_t>((indexer.Size() + 3) / 4);
-    std::vector<std::uint8_t> entries(bytes);
-    // The checksum is known only once the entries are read: compare the rest of the header
-    // first, then the checksum.
-    std::string header(Header(pattern, indexer.Size(), 0).size(), '\0');
-    if (!in.read(header.data(), static_cast<std::streamsize>(header.size())) ||
-        !in.read(reinterpret_cast<char*>(entries.data()), static_cast<std::streamsize>(bytes)) ||
-        in.peek() != std::ifstream::traits_type::eof()) {
+    std::optional<TableFromFile> read = ReadMappedTable(file, pattern);
+    if (!read) {
         return std::nullopt;
     }
-    if (header != Header(pattern, indexer.Size(), Checksum(entries))) {
-        return std::nullopt;
-    }
-    return PatternTable::FromBytes(pattern, std::move(entries));
+    return std::move(read->table);
 }
 
 bool WriteTableFile(const std::filesystem::path& file, const PatternTable& table) {
@@ -126,6 +150,30 @@ TableShelf::~TableShelf() {
     maker_.request_stop();
 }
 
+void TableShelf::Pause() {
+    const std::lock_guard lock(mutex_);
+    paused_ = true;
+}
+
+void TableShelf::Resume() {
+    {
+        const std::lock_guard lock(mutex_);
+        paused_ = false;
+    }
+    changed_.notify_all();
+}
+
+void TableShelf::ReleaseMemory() const {
+    std::vector<std::shared_ptr<const MappedFile>> files;
+    {
+        const std::lock_guard lock(mutex_);
+        files = files_;
+    }
+    for (const std::shared_ptr<const MappedFile>& file : files) {
+        file->ReleaseMemory();
+    }
+}
+
 void TableShelf::Prepare(PuzzleMode mode) {
     {
         const std::lock_guard lock(mutex_);
@@ -168,24 +216,29 @@ void TableShelf::MakeTables(Kind kind, std::stop_token stop) {
         PuzzleMode mode{};
         {
             std::unique_lock lock(mutex_);
-            if (!changed_.wait(lock, stop, [&] { return !wanted.empty(); })) {
+            if (!changed_.wait(lock, stop, [&] { return !paused_ && !wanted.empty(); })) {
                 return;
             }
             mode = wanted.front();
             wanted.pop_front();
         }
+        if (idle_) {
+            RunAtIdlePriority(); // and so do the threads that build a table with this one
+        }
         // The first tables are not worth their time when the strong ones only need reading.
         if (!strongest && Kept(mode)) {
             continue;
         }
-        std::shared_ptr<const ModeTables> tables = strongest
-                                                       ? Make(planner_(mode), threads_, true, stop)
-                                                       : Make(first_(mode), 1, false, stop);
+        std::vector<std::shared_ptr<const MappedFile>> files;
+        std::shared_ptr<const ModeTables> tables =
+            strongest ? Make(planner_(mode), threads_, true, stop, files)
+                      : Make(first_(mode), 1, false, stop, files);
         if (!tables) {
             return; // stopped
         }
         {
             const std::lock_guard lock(mutex_);
+            files_.insert(files_.end(), files.begin(), files.end());
             Shelf& shelf = shelves_[ModeIndex(mode)];
             if (!shelf.strongest) {
                 shelf = Shelf{std::move(tables), strongest};
@@ -206,26 +259,36 @@ bool TableShelf::Kept(PuzzleMode mode) const {
     });
 }
 
-std::shared_ptr<const ModeTables> TableShelf::Make(const TablePlan& plan, unsigned threads,
-                                                   bool keep, std::stop_token stop) const {
+// A table built here is read back from its file once it is kept there: then its memory too
+// can be given back at rest.
+std::shared_ptr<const ModeTables>
+TableShelf::Make(const TablePlan& plan, unsigned threads, bool keep, std::stop_token stop,
+                 std::vector<std::shared_ptr<const MappedFile>>& files) const {
     std::vector<PatternTable> tables;
     for (const Pattern& pattern : plan.patterns) {
         const std::filesystem::path file =
             !keep || folder_.empty() ? std::filesystem::path{} : folder_ / TableFileName(pattern);
-        std::optional<PatternTable> table;
+        std::optional<TableFromFile> read;
         if (!file.empty()) {
-            table = ReadTableFile(file, pattern);
+            read = ReadMappedTable(file, pattern);
         }
-        if (!table) {
-            table = PatternTable::Build(pattern, threads, stop);
-            if (!table) {
+        if (!read) {
+            std::optional<PatternTable> built = PatternTable::Build(pattern, threads, stop);
+            if (!built) {
                 return nullptr;
             }
-            if (!file.empty()) {
-                WriteTableFile(file, *table); // next time, if it can be kept
+            if (!file.empty() && WriteTableFile(file, *built)) { // next time, if it can be kept
+                read = ReadMappedTable(file, pattern);
+            }
+            if (!read) {
+                tables.push_back(std::move(*built));
+                continue;
             }
         }
-        tables.push_back(std::move(*table));
+        if (read->file->Mapped()) {
+            files.push_back(read->file);
+        }
+        tables.push_back(std::move(read->table));
     }
     return std::make_shared<const ModeTables>(plan, std::move(tables));
 }

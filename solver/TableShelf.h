@@ -7,10 +7,15 @@
 // from the player's cache folder when an earlier run left them there, otherwise built and
 // left there for the next run. Building the game's tables takes a few seconds, so meanwhile
 // a second thread builds weaker first tables in a fraction of a second, for the searches to
-// read until the strong ones are there. Standard library only.
+// read until the strong ones are there. The game has the threads run at idle priority (see
+// RunAtIdlePriority). Tables kept in files are read straight from them (mapped into memory),
+// so that their memory can be given back while no search reads them. Standard library only,
+// with the operating system's help behind OperatingSystem.h.
 
+#include "solver/OperatingSystem.h"
 #include "solver/SolverTables.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -22,7 +27,7 @@ namespace kelmory {
 
 // A table kept in a file: "KELMORY-TABLE1", the pattern's mode and codes, the number of
 // entries, a checksum of the packed entries, then the entries. A file that does not match
-// in every part is not taken.
+// in every part is not taken. The table reads its entries from the file, mapped into memory.
 std::optional<PatternTable> ReadTableFile(const std::filesystem::path& file,
                                           const Pattern& pattern);
 // Writes the whole file under another name, then renames it: a reader never sees half of
@@ -50,6 +55,18 @@ public:
 
     // Starts making the mode's tables unless they are made or on their way.
     void Prepare(PuzzleMode mode);
+    // Nothing is made from Pause until Resume (the tables asked for meanwhile are made
+    // then), so that the solver does not compete with the game's start.
+    void Pause();
+    void Resume();
+    // No search reads the tables for now: lets the system take back the memory of those
+    // read from files. It comes back from the files as the next search reads them.
+    void ReleaseMemory() const;
+    // From now on the threads that make the tables, and the searches that read them (see
+    // BackgroundAdvisor), run at idle priority: only when nothing else wants the processor.
+    // (A busy system can then hold them off for as long as it is busy.)
+    void WorkAtIdlePriority() { idle_ = true; }
+    bool AtIdlePriority() const { return idle_; }
     // The mode's best tables made so far, once there are any (Prepare first); none when
     // `stop` comes first.
     std::shared_ptr<const ModeTables> Wait(PuzzleMode mode, std::stop_token stop);
@@ -66,9 +83,11 @@ private:
     };
 
     void MakeTables(Kind kind, std::stop_token stop);
-    // Read from the folder or built, and kept there when `keep`; none when stopped.
-    std::shared_ptr<const ModeTables> Make(const TablePlan& plan, unsigned threads, bool keep,
-                                           std::stop_token stop) const;
+    // Read from the folder or built, and kept there when `keep`; none when stopped. The
+    // files the tables are read from go to `files`.
+    std::shared_ptr<const ModeTables>
+    Make(const TablePlan& plan, unsigned threads, bool keep, std::stop_token stop,
+         std::vector<std::shared_ptr<const MappedFile>>& files) const;
     // Whether the folder holds a file for each of the planner's tables for the mode.
     bool Kept(PuzzleMode mode) const;
 
@@ -82,6 +101,9 @@ private:
     std::array<std::deque<PuzzleMode>, 2> wanted_; // by Kind, under mutex_
     std::array<bool, 2> asked_{};                  // by mode, under mutex_
     std::array<Shelf, 2> shelves_;                 // by mode, under mutex_
+    bool paused_ = false;                          // under mutex_
+    std::atomic<bool> idle_{false};
+    std::vector<std::shared_ptr<const MappedFile>> files_; // read from, under mutex_
     // Last: stopped and joined before the rest goes.
     std::jthread firstMaker_;
     std::jthread maker_;

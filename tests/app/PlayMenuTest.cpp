@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QStatusBar>
+#include <chrono>
+#include <thread>
 
 namespace kelmory::testing {
 namespace {
@@ -51,6 +53,25 @@ TEST_F(PlayMenu, HintAndSolveWorkOnceTheSplashIsOver) {
     EXPECT_TRUE(Action("mnuSolve")->isEnabled());
     EXPECT_TRUE(window->statusBar()->isVisible());
     EXPECT_EQ(Find<QLabel>("lblStatus")->parent(), window->statusBar());
+}
+
+// Nothing of the solver's work competes with the start: its tables are made only once the
+// first picture is on screen, here the puzzle's first frame (there is no splash).
+TEST_F(PlayMenu, TheSolverBeginsOnceTheFirstPictureIsOnScreen) {
+    std::shared_ptr<TableShelf> shelf;
+    makeSolverTables = [&shelf] {
+        shelf = std::make_shared<TableShelf>(SmallTablePlan, std::filesystem::path{}, 2);
+        return shelf;
+    };
+    Make(GameTime{});
+    ASSERT_TRUE(window->Start());
+    ASSERT_TRUE(window->frames.empty());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(shelf->Ready(PuzzleMode::Asps), nullptr) << "made before the first frame";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window3D()));
+    Settle();
+    ASSERT_FALSE(window->frames.empty());
+    EXPECT_NE(shelf->Wait(PuzzleMode::Asps, {}), nullptr);
 }
 
 TEST_F(PlayMenu, TheStatusLineShowsMovesParAndHelp) {

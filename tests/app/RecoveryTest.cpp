@@ -43,11 +43,11 @@ const QString continueText = QStringLiteral(
 
 class Recovery : public WindowTest {
 protected:
-    // A window looked after as the game's own is, with its kept puzzle in `KeptFile()`.
+    // A window looked after as the game's own is, with its kept puzzles in `Folder()`.
     void MakeRecovered(GameTime splash = Splash) {
         recovery.reset();
         Make(splash);
-        recovery = std::make_unique<PuzzleRecovery>(*window, KeptFile());
+        recovery = std::make_unique<PuzzleRecovery>(*window, Folder());
         QObject::connect(recovery.get(), &PuzzleRecovery::endNow,
                          [this](int status) { endNow.push_back(status); });
     }
@@ -62,8 +62,24 @@ protected:
     // The puzzle on the board as a save would write it.
     QByteArray BoardBytes() const { return Bytes(window->game().FileToSave()); }
 
-    // In a folder that does not exist yet: the first keep makes it.
-    QString KeptFile() const { return data.filePath(QStringLiteral("Kelmory/unsaved.mvn")); }
+    // A folder that does not exist yet: the first keep makes it.
+    QString Folder() const { return data.filePath(QStringLiteral("Kelmory")); }
+    QStringList KeptFiles() const { return KeptPuzzleFiles(Folder()); }
+    // What the one file kept holds; empty unless exactly one is kept.
+    QByteArray KeptBytes() const {
+        const QStringList kept = KeptFiles();
+        return kept.size() == 1 ? Contents(kept[0]) : QByteArray();
+    }
+    // A puzzle kept by an earlier game, `age` ago.
+    QString Keep(const QString& name, const QByteArray& bytes, std::chrono::seconds age = {}) {
+        const QString file = QDir(Folder()).filePath(name);
+        Write(file, bytes);
+        QFile written(file);
+        written.open(QIODevice::ReadWrite);
+        written.setFileTime(QDateTime::currentDateTime().addSecs(-age.count()),
+                            QFileDevice::FileModificationTime);
+        return file;
+    }
 
     QTemporaryDir data;
     std::unique_ptr<PuzzleRecovery> recovery;
@@ -75,7 +91,7 @@ protected:
 TEST_F(Recovery, ASignalKeepsTheUnsavedPuzzleAndEndsTheGame) {
     for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(signalNumber);
-        QFile::remove(KeptFile());
+        QDir(Folder()).removeRecursively();
         endNow.clear();
         StartRecovered();
         Click("cmdTop_1");
@@ -83,7 +99,7 @@ TEST_F(Recovery, ASignalKeepsTheUnsavedPuzzleAndEndsTheGame) {
         std::raise(signalNumber);
         Settle();
         EXPECT_EQ(endNow, std::vector<int>{EXIT_SUCCESS});
-        EXPECT_EQ(Contents(KeptFile()), BoardBytes());
+        EXPECT_EQ(KeptBytes(), BoardBytes());
         EXPECT_TRUE(dialogs.shown.empty()) << "the system asks nobody";
     }
 }
@@ -95,7 +111,7 @@ TEST_F(Recovery, NothingIsKeptWhenNothingWouldBeLost) {
     std::raise(SIGTERM);
     Settle();
     EXPECT_EQ(endNow, std::vector<int>{EXIT_SUCCESS});
-    EXPECT_FALSE(QFileInfo::exists(KeptFile()));
+    EXPECT_TRUE(KeptFiles().isEmpty());
 
     // Right after a save.
     endNow.clear();
@@ -106,7 +122,7 @@ TEST_F(Recovery, NothingIsKeptWhenNothingWouldBeLost) {
     std::raise(SIGTERM);
     Settle();
     EXPECT_EQ(endNow, std::vector<int>{EXIT_SUCCESS});
-    EXPECT_FALSE(QFileInfo::exists(KeptFile()));
+    EXPECT_TRUE(KeptFiles().isEmpty());
 }
 
 TEST_F(Recovery, ASolvedPuzzleIsNotKept) {
@@ -121,7 +137,7 @@ TEST_F(Recovery, ASolvedPuzzleIsNotKept) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Congratulations!"));
     EXPECT_EQ(endNow, std::vector<int>{EXIT_SUCCESS});
-    EXPECT_FALSE(QFileInfo::exists(KeptFile()));
+    EXPECT_TRUE(KeptFiles().isEmpty());
 }
 
 TEST_F(Recovery, ASignalWhileAQuestionIsOpenEndsTheGameAndKeepsThePuzzle) {
@@ -137,7 +153,7 @@ TEST_F(Recovery, ASignalWhileAQuestionIsOpenEndsTheGameAndKeepsThePuzzle) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Are You Sure?"));
     EXPECT_EQ(endNow, std::vector<int>{EXIT_SUCCESS});
-    EXPECT_EQ(Contents(KeptFile()), board);
+    EXPECT_EQ(KeptBytes(), board);
 }
 
 TEST_F(Recovery, APuzzleThatCannotBeKeptEndsTheGameWithFailure) {
@@ -154,10 +170,14 @@ TEST_F(Recovery, TheKeptPuzzleIsOfferedOnceTheSplashIsOver) {
     struct Case {
         const char* name;
         bool yes;
+        const char* file; // as this game keeps it, or as earlier versions kept theirs
     };
-    for (const Case& c : {Case{"Yes", true}, Case{"No", false}}) {
+    const Case cases[] = {{"Yes", true, "unsaved-20260101-120000-000-42.mvn"},
+                          {"No", false, "unsaved-20260101-120000-000-42.mvn"},
+                          {"an earlier version's, Yes", true, "unsaved.mvn"}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Write(KeptFile(), Bytes(EncodePuzzle(PuzzleMode::Boa, keptGrid)));
+        Keep(QString::fromLatin1(c.file), Bytes(EncodePuzzle(PuzzleMode::Boa, keptGrid)));
         dialogs.shown.clear();
         dialogs.answers = {c.yes};
         MakeRecovered();
@@ -174,8 +194,54 @@ TEST_F(Recovery, TheKeptPuzzleIsOfferedOnceTheSplashIsOver) {
         EXPECT_EQ(window->game().Mode(), c.yes ? PuzzleMode::Boa : PuzzleMode::Asps);
         EXPECT_TRUE(Action(c.yes ? "mnoMode_1" : "mnoMode_0")->isChecked());
         EXPECT_FALSE(window->game().PuzzleSaved()) << "kept, but saved nowhere";
-        EXPECT_FALSE(QFileInfo::exists(KeptFile())) << "answered, the kept puzzle goes";
+        EXPECT_TRUE(KeptFiles().isEmpty()) << "answered, the kept puzzle goes";
     }
+}
+
+// Three puzzles kept by three games: the newest is asked about first; No lets it go and
+// asks about the next; Yes continues that one and leaves the oldest, never asked about, for
+// another start.
+TEST_F(Recovery, EachKeptPuzzleIsOfferedNewestFirstUntilOneIsContinued) {
+    const TileGrid otherGrid =
+        FromRows({{{4, 8, 0, 12}, {1, 5, 9, 13}, {2, 6, 10, 14}, {3, 7, 11, 15}}});
+    const QByteArray oldest = Bytes(EncodePuzzle(PuzzleMode::Boa, otherGrid));
+    Keep(QStringLiteral("unsaved.mvn"), oldest, std::chrono::hours(30));
+    Keep(QStringLiteral("unsaved-20260102-080000-000-7.mvn"),
+         Bytes(EncodePuzzle(PuzzleMode::Asps, keptGrid)), std::chrono::hours(2));
+    Keep(QStringLiteral("unsaved-20260101-080000-000-9.mvn"),
+         Bytes(EncodePuzzle(PuzzleMode::Boa, keptGrid)), std::chrono::minutes(5));
+    dialogs.answers = {false, true};
+    StartRecovered();
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].text, continueText);
+    EXPECT_EQ(window->game().Mode(), PuzzleMode::Asps) << "the second newest, continued";
+    EXPECT_EQ(window->game().Board().Grid(), keptGrid);
+    const QStringList left = KeptFiles();
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(Contents(left[0]), oldest);
+}
+
+// Two games in one folder, ended by the system together: each keeps its own puzzle.
+TEST_F(Recovery, GamesEndedTogetherKeepAPuzzleEach) {
+    StartRecovered();
+    Click("cmdTop_1");
+    const QByteArray firstBoard = BoardBytes();
+    std::unique_ptr<SpyWindow> firstWindow = std::move(window);
+    std::unique_ptr<PuzzleRecovery> firstRecovery = std::move(recovery);
+    StartRecovered();
+    Click("cmdBottom_0");
+    const QByteArray secondBoard = BoardBytes();
+    ASSERT_NE(firstBoard, secondBoard);
+    firstRecovery->Terminate();
+    recovery->Terminate();
+    EXPECT_EQ(endNow, (std::vector<int>{EXIT_SUCCESS, EXIT_SUCCESS}));
+    QList<QByteArray> kept;
+    for (const QString& file : KeptFiles()) {
+        kept.append(Contents(file));
+    }
+    EXPECT_EQ(kept.size(), 2);
+    EXPECT_TRUE(kept.contains(firstBoard));
+    EXPECT_TRUE(kept.contains(secondBoard));
 }
 
 TEST_F(Recovery, AKeptFileThatHoldsNoWholePuzzleIsDroppedWithoutAQuestion) {
@@ -193,26 +259,26 @@ TEST_F(Recovery, AKeptFileThatHoldsNoWholePuzzleIsDroppedWithoutAQuestion) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Write(KeptFile(), c.bytes);
+        Keep(QStringLiteral("unsaved-20260101-120000-000-42.mvn"), c.bytes);
         dialogs.shown.clear();
         StartRecovered();
         EXPECT_TRUE(dialogs.shown.empty());
-        EXPECT_FALSE(QFileInfo::exists(KeptFile()));
+        EXPECT_TRUE(KeptFiles().isEmpty());
     }
 }
 
 TEST_F(Recovery, AKeptPipeIsDroppedWithoutWaiting) {
-    QDir().mkpath(QFileInfo(KeptFile()).absolutePath());
-    NamedPipe pipe(KeptFile());
+    QDir().mkpath(Folder());
+    NamedPipe pipe(QDir(Folder()).filePath(QStringLiteral("unsaved.mvn")));
     ASSERT_TRUE(pipe.Made());
     StartRecovered();
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_FALSE(QFileInfo::exists(KeptFile()));
+    EXPECT_TRUE(KeptFiles().isEmpty());
 }
 
 TEST_F(Recovery, ASignalWhileAskedAboutTheKeptPuzzleKeepsThatOne) {
     const QByteArray kept = Bytes(EncodePuzzle(PuzzleMode::Boa, keptGrid));
-    Write(KeptFile(), kept);
+    Keep(QStringLiteral("unsaved-20260101-120000-000-42.mvn"), kept);
     dialogs.whileAsking = [] {
         std::raise(SIGTERM);
         QCoreApplication::processEvents();
@@ -222,7 +288,7 @@ TEST_F(Recovery, ASignalWhileAskedAboutTheKeptPuzzleKeepsThatOne) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, continueText);
     EXPECT_EQ(endNow, std::vector<int>{EXIT_SUCCESS});
-    EXPECT_EQ(Contents(KeptFile()), kept) << "neither replaced by the scramble nor removed";
+    EXPECT_EQ(KeptBytes(), kept) << "neither replaced by the scramble nor removed";
 }
 
 // ---- The end of the session ----------------------------------------------------------------
@@ -253,7 +319,7 @@ TEST_F(Recovery, WhereNobodyMayBeAskedTheSessionEndKeepsThePuzzleAndEndsTheGame)
     Click("cmdBottom_1");
     EXPECT_TRUE(recovery->SessionEnding(false));
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(Contents(KeptFile()), BoardBytes());
+    EXPECT_EQ(KeptBytes(), BoardBytes());
     EXPECT_EQ(endNow, std::vector<int>{EXIT_SUCCESS});
 }
 
@@ -307,9 +373,11 @@ TEST(TerminationSignals, OneIgnoredAtStartStaysIgnored) {
 // A signal ends the running game with success and keeps its puzzle in the data folder; the
 // next run asks about it, and the answer removes it.
 TEST(RunGame, KeepsThePuzzleOfAGameEndedByASignalForTheNextRun) {
-    const QString kept = RecoveryFilePath();
-    ASSERT_TRUE(kept.startsWith(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
-    QFile::remove(kept);
+    const QString folder = RecoveryFolder();
+    ASSERT_EQ(folder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    for (const QString& file : KeptPuzzleFiles(folder)) {
+        QFile::remove(file);
+    }
     auto run = [](ScriptedDialogs& dialogs, const std::function<void(const GameWindow&)>& ready) {
         auto log = std::make_shared<CallLog>();
         GameWindow::Options options;
@@ -340,7 +408,9 @@ TEST(RunGame, KeepsThePuzzleOfAGameEndedByASignalForTheNextRun) {
                   }),
               EXIT_SUCCESS);
     EXPECT_TRUE(first.shown.empty());
-    EXPECT_EQ(Contents(kept), board);
+    const QStringList kept = KeptPuzzleFiles(folder);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(Contents(kept[0]), board);
 
     ScriptedDialogs second;
     second.answers = {false, true}; // not continued; then Yes to "Are You Sure?"
@@ -351,7 +421,7 @@ TEST(RunGame, KeepsThePuzzleOfAGameEndedByASignalForTheNextRun) {
               EXIT_SUCCESS);
     ASSERT_EQ(second.shown.size(), 2u);
     EXPECT_EQ(second.shown[0].text, continueText);
-    EXPECT_FALSE(QFileInfo::exists(kept));
+    EXPECT_TRUE(KeptPuzzleFiles(folder).isEmpty());
 }
 
 } // namespace

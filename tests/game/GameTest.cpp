@@ -161,6 +161,66 @@ TEST_F(StartUp, APuzzleKeptFromLastTimeIsOfferedOnceTheSplashIsOver) {
     }
 }
 
+// The solver is asked to get ready for the mode being played only: the other mode's tables
+// are made once that mode is played.
+TEST_F(StartUp, TheSolverGetsReadyForAModeOnceItIsPlayed) {
+    class Prepared final : public Advisor {
+    public:
+        std::vector<PuzzleMode> modes;
+        void Prepare(PuzzleMode mode) override { modes.push_back(mode); }
+        void Ask(Lane, AdviceRequest) override {}
+        void Stop(Lane) override {}
+        bool Working() const override { return false; }
+        std::vector<Advice> Collect() override { return {}; }
+    };
+    auto prepared = std::make_shared<Prepared>();
+    Game playing{GameOptions{&random, 2s, prepared}};
+    playing.Start(now);
+    playing.Tick(now + 2s);
+    EXPECT_EQ(std::count(prepared->modes.begin(), prepared->modes.end(), PuzzleMode::Boa), 0);
+    EXPECT_NE(std::count(prepared->modes.begin(), prepared->modes.end(), PuzzleMode::Asps), 0);
+    playing.ChooseMode(PuzzleMode::Boa);
+    playing.Reply(true); // the scramble is unsaved: "Mode Change?"
+    EXPECT_EQ(playing.Mode(), PuzzleMode::Boa);
+    EXPECT_NE(std::count(prepared->modes.begin(), prepared->modes.end(), PuzzleMode::Boa), 0);
+}
+
+// Each kept puzzle is asked about in the order offered; the first continued ends the
+// questions, and one never asked about is never taken.
+TEST_F(StartUp, SeveralKeptPuzzlesAreAskedAboutInTurnUntilOneIsContinued) {
+    const SavedPuzzle first{PuzzleMode::Boa, MiddleBoard(), {2, 1}};
+    const SavedPuzzle second{PuzzleMode::Asps, MiddleBoard(), {2, 1}};
+    const SavedPuzzle third{PuzzleMode::Boa, MiddleBoard(), {2, 1}};
+    struct Case {
+        const char* name;
+        std::vector<bool> answers;
+        std::optional<SavedPuzzle> continued;
+    };
+    const Case cases[] = {
+        {"No, Yes", {false, true}, second},
+        {"Yes", {true}, first},
+        {"No, No, No", {false, false, false}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game recovering{GameOptions{&random, 2s}};
+        recovering.Start(now);
+        for (const SavedPuzzle& kept : {first, second, third}) {
+            recovering.OfferRecovered(kept);
+        }
+        const TileGrid scrambled = recovering.Board().Grid();
+        recovering.Tick(now + 2s);
+        for (const bool yes : c.answers) {
+            ASSERT_TRUE(recovering.OpenDialog());
+            EXPECT_EQ(recovering.OpenDialog()->kind, DialogKind::ContinueRecovered);
+            recovering.Reply(yes);
+        }
+        EXPECT_EQ(recovering.OpenDialog(), std::nullopt) << "no more questions";
+        EXPECT_EQ(recovering.Board().Grid(), c.continued ? c.continued->grid : scrambled);
+        EXPECT_EQ(recovering.Mode(), c.continued ? c.continued->mode : PuzzleMode::Asps);
+    }
+}
+
 // ---- Moves and undo -------------------------------------------------------------------------
 
 using Moves = GameStory;

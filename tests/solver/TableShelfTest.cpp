@@ -7,6 +7,7 @@
 
 #include "SolverHelpers.h"
 
+#include <algorithm>
 #include <fstream>
 #include <future>
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ TEST_F(TableFiles, ATableWrittenIsReadBackWhole) {
     ASSERT_TRUE(WriteTableFile(file, table));
     const std::optional<PatternTable> read = ReadTableFile(file, pattern);
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->Bytes(), table.Bytes());
+    EXPECT_TRUE(std::ranges::equal(read->Bytes(), table.Bytes()));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1)
         << "nothing but the file is left";
 }
@@ -87,6 +88,7 @@ TEST_F(TableFiles, WritingSomewhereItCannotFailsAndLeavesNothing) {
 // there, and a damaged file is built again.
 TEST_F(TableFiles, TheShelfKeepsWhatItBuildsForTheNextRun) {
     std::shared_ptr<const ModeTables> first;
+    std::vector<std::vector<std::uint8_t>> firstBytes; // apart from the files they are read from
     {
         TableShelf shelf(SmallTablePlan, folder, 2);
         EXPECT_EQ(shelf.Ready(PuzzleMode::Boa), nullptr);
@@ -95,6 +97,9 @@ TEST_F(TableFiles, TheShelfKeepsWhatItBuildsForTheNextRun) {
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(shelf.Ready(PuzzleMode::Boa), first);
         EXPECT_EQ(shelf.Ready(PuzzleMode::Asps), nullptr) << "only what was asked for";
+        for (const PatternTable& table : first->Tables()) {
+            firstBytes.emplace_back(table.Bytes().begin(), table.Bytes().end());
+        }
     }
     const TablePlan plan = SmallTablePlan(PuzzleMode::Boa);
     for (const Pattern& p : plan.patterns) {
@@ -107,9 +112,51 @@ TEST_F(TableFiles, TheShelfKeepsWhatItBuildsForTheNextRun) {
     const std::shared_ptr<const ModeTables> second = again.Wait(PuzzleMode::Boa, {});
     ASSERT_NE(second, nullptr);
     for (std::size_t i = 0; i < plan.patterns.size(); ++i) {
-        EXPECT_EQ(second->Tables()[i].Bytes(), first->Tables()[i].Bytes());
+        EXPECT_TRUE(std::ranges::equal(second->Tables()[i].Bytes(), firstBytes[i]));
     }
     EXPECT_TRUE(ReadTableFile(damaged, plan.patterns[0])) << "built again and kept";
+}
+
+// The tables read from their files, with their memory given back while no search reads
+// them, read the same as ever: entries and estimates.
+TEST_F(TableFiles, TablesReadTheSameAfterTheirMemoryIsGivenBack) {
+    const TablePlan plan = SmallTablePlan(PuzzleMode::Asps);
+    std::vector<PatternTable> built;
+    for (const Pattern& p : plan.patterns) {
+        built.push_back(*PatternTable::Build(p, 1));
+        ASSERT_TRUE(WriteTableFile(folder / TableFileName(p), built.back()));
+    }
+    const ModeTables inMemory(plan, std::move(built));
+    TableShelf shelf(SmallTablePlan, folder, 1);
+    shelf.Prepare(PuzzleMode::Asps);
+    const std::shared_ptr<const ModeTables> read = shelf.Wait(PuzzleMode::Asps, {});
+    ASSERT_NE(read, nullptr);
+    const PackedBoard board = kelmory::testing::RandomWalk(PuzzleMode::Asps, 30, 2);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "as read" : "memory given back");
+        for (std::size_t i = 0; i < plan.patterns.size(); ++i) {
+            EXPECT_TRUE(
+                std::ranges::equal(read->Tables()[i].Bytes(), inMemory.Tables()[i].Bytes()));
+        }
+        EXPECT_EQ(read->Bound().Exact(board), inMemory.Bound().Exact(board));
+        shelf.ReleaseMemory();
+    }
+}
+
+// A paused shelf makes nothing, not even what was asked for, until it is resumed.
+TEST_F(TableFiles, APausedShelfMakesNothingUntilResumed) {
+    TableShelf shelf(SmallTablePlan, folder, 1, FirstOfSmallTables);
+    shelf.Pause();
+    shelf.Prepare(PuzzleMode::Boa);
+    std::stop_source stop;
+    std::jthread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        stop.request_stop();
+    });
+    EXPECT_EQ(shelf.Wait(PuzzleMode::Boa, stop.get_token()), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(folder)) << "nothing built, nothing kept";
+    shelf.Resume();
+    EXPECT_NE(shelf.Wait(PuzzleMode::Boa, {}), nullptr);
 }
 
 // The strong tables are held back until the test lets them be made: meanwhile the searches

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
+#include "app/IdleMemory.h"
+
+#include "solver/OperatingSystem.h"
+
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace kelmory {
+
+namespace {
+
+// The compiler's code and constant data are mapped from its library file: the system reads
+// the pages again from the file (or its file cache) when a shader is next compiled. (Pages
+// that the loader wrote, its relocations, are the process's own: the system keeps them.)
+void GiveBackShaderCompilerCode() {
+#if defined(__linux__) && defined(MADV_PAGEOUT)
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        std::istringstream fields(line);
+        std::uintptr_t from = 0, to = 0;
+        char dash = 0;
+        std::string permissions, offset, device, inode, path;
+        if (!(fields >> std::hex >> from >> dash >> to >> permissions >> offset >> device >>
+              inode >> path) ||
+            permissions.size() < 3 || permissions[1] == 'w' ||
+            path.find("/libLLVM") == std::string::npos) {
+            continue;
+        }
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_PAGEOUT);
+    }
+#endif
+}
+
+} // namespace
+
+void GiveBackIdleMemory() {
+    ReturnFreeHeap();
+    GiveBackShaderCompilerCode();
+}
+
+} // namespace kelmory

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+// Copyright 2026 The Kelmory developers
+
+#pragma once
+
+// What the game gives back to the system when it rests (nothing moves, no search runs): the
+// heap's free pages, and the pages of the 3D driver's shader compiler (Mesa's LLVM), which
+// runs only while shaders are compiled, at start-up. Both come back as they are needed. Only
+// where the system can (Linux, glibc); elsewhere nothing.
+
+namespace kelmory {
+
+void GiveBackIdleMemory();
+
+} // namespace kelmory
