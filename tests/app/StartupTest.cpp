@@ -193,7 +193,7 @@ TEST_F(Startup, TheFirstFrameAtANewSizeIsFollowedByAnother) {
         QTest::qWait(10);
     }
     ASSERT_EQ(Window3D()->PixelSize(), resized);
-    Settle();
+    SettleWithTheWindowSystem();
     EXPECT_EQ(std::count(window->sizes.begin(), window->sizes.end(), resized), 2)
         << "the driver may show the first at the old size";
     window->frames.clear();

@@ -126,7 +126,7 @@ protected:
         Settle();
         ASSERT_EQ(window->game().Phase(), GamePhase::Ready);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Window3D()));
-        Settle();
+        SettleWithTheWindowSystem();
         ASSERT_FALSE(window->frames.empty()) << "the puzzle is drawn once the splash is over";
         window->frames.clear();
         log->calls.clear();
@@ -151,6 +151,21 @@ protected:
             }
         }
         QCoreApplication::processEvents();
+    }
+
+    // Settles, and goes on until the window system has been quiet for a while: its late
+    // configure and expose events each bring a frame, and on a busy machine they come in
+    // their own time.
+    void SettleWithTheWindowSystem() {
+        constexpr int quietRoundsWanted = 3;
+        int quietRounds = 0;
+        for (int round = 0; round < 50 && quietRounds < quietRoundsWanted; ++round) {
+            const std::size_t drawn = window->frames.size();
+            Settle();
+            QTest::qWait(20);
+            Settle();
+            quietRounds = window->frames.size() == drawn ? quietRounds + 1 : 0;
+        }
     }
 
     PuzzleWindow* Window3D() const {
