@@ -52,7 +52,7 @@ PackedBoard BoardFrom(int row) {
 } // namespace
 
 MoveFilter::MoveFilter(int depth) {
-    depth = std::max(depth, 1);
+    depth = std::clamp(depth, 1, 16); // three bits a move, below the key's length and row
     // Every first way, shortest first and in move order within a length: a way is first
     // unless an earlier one made its board, or a part of it is not first. As every part
     // of a first way is first, looking at the way less its first move is enough.
@@ -72,15 +72,15 @@ MoveFilter::MoveFilter(int depth) {
             states = levelEnd;
         }
         for (std::size_t i = levelBegin; i < levelEnd; ++i) {
+            const Way way = ways[i]; // a copy: the ways grow meanwhile
             for (const Move move : AllMoves) {
-                const Way way = ways[i];
                 if (!CanMake(way.toRow, move)) {
                     continue;
                 }
                 const std::uint64_t moves = way.moves | std::uint64_t(static_cast<unsigned>(move))
                                                             << (3 * way.length);
                 if (length > 1) {
-                    const int restFrom = RowAfter(way.fromRow, static_cast<Move>(way.moves & 7));
+                    const int restFrom = RowAfter(way.fromRow, static_cast<Move>(moves & 7));
                     if (!byKey.contains(Way::Key(restFrom, length - 1, moves >> 3))) {
                         continue;
                     }
@@ -109,7 +109,7 @@ MoveFilter::MoveFilter(int depth) {
             }
             State next = found->second;
             if (way.length + 1 == depth) {
-                const int restFrom = RowAfter(way.fromRow, static_cast<Move>(way.moves & 7));
+                const int restFrom = RowAfter(way.fromRow, static_cast<Move>(moves & 7));
                 next = byKey.at(Way::Key(restFrom, depth - 1, moves >> 3));
             }
             next_[state * AllMoves.size() + static_cast<std::size_t>(move)] = next;

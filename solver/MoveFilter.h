@@ -6,11 +6,11 @@
 // Which moves the search for a shortest way leaves out. Many short ways make the same board:
 // a turn of the bottom layer and the moves that do not reach its row, in either order; three
 // quarter turns one way and one the other; a move and its inverse and nothing at all. A move
-// makes the same change to any board with its empty cell in the same place, and turning the
-// whole board changes nothing about that: so whether two ways make the same board depends on
-// the row of the empty cell only, and can be worked out once on one board.
+// moves the same cells of any board with its empty cell in the same place, and the same ones
+// turned with it when the empty cell stands on another side: so whether two ways make the
+// same board depends on the row of the empty cell only, and can be worked out on one board.
 //
-// Of all the ways of up to `Depth` moves from one row that make the same board, the search
+// Of all the ways of up to `depth` moves from one row that make the same board, the search
 // walks only the first: a shortest, and of those as short the first in the order of
 // AllMoves. It loses no shortest way: of all the shortest ways to solve a board, the first
 // in that order walks only first ways, for any part of it that were not would make a way
@@ -29,11 +29,12 @@ public:
     using State = std::uint32_t;
     // After a move that the search leaves out.
     static constexpr State Skip = ~State{0};
-    // How long the ways that the game's filter compares are: longer ones spare the searches
-    // no boards worth the states (see SolverBench).
+    // How long the ways that the game's filter compares are. On the game's scrambles, ways
+    // of up to ten moves leave the searches no fewer boards to look at, with 13 times the
+    // states; of up to three, twice as many boards.
     static constexpr int GameDepth = 6;
 
-    // Compares the ways of up to `depth` moves (1 or more): the longer, the fewer boards the
+    // Compares the ways of up to `depth` moves (1 to 16): the longer, the fewer boards the
     // search looks at twice, and the more states.
     explicit MoveFilter(int depth);
     // The game's filter, made on first use (a few milliseconds), then shared.

@@ -57,16 +57,21 @@ FilteredWalk WalkFrom(const MoveFilter& filter, PackedBoard start, int depth, in
 // next is looked at too; on Asps boards, whose look-alike tiles make some different ways
 // make the same board, as on Boa boards.
 TEST(MoveFilter, ReachesEveryBoardByAShortestWay) {
-    constexpr int Depth = 11;
     const MoveFilter shortWays(3);
+    const MoveFilter oneMove(1); // compares nothing, so leaves nothing out: walked less deep
+    struct Case {
+        const MoveFilter* filter;
+        int depth;
+    };
+    const Case cases[] = {{&MoveFilter::Shared(), 11}, {&shortWays, 11}, {&oneMove, 6}};
     for (PuzzleMode mode : {PuzzleMode::Boa, PuzzleMode::Asps}) {
         for (int gapRow = TopRow; gapRow <= BottomRow; ++gapRow) {
             const PackedBoard start = SolvedWithGapIn(mode, gapRow);
             SCOPED_TRACE(::testing::Message() << start.Grid());
-            const BoardsByDistance near = SearchOutFrom({start}, Depth);
-            for (const MoveFilter* filter : {&MoveFilter::Shared(), &shortWays}) {
-                SCOPED_TRACE(::testing::Message() << filter->States() << " states");
-                const FilteredWalk walk = WalkFrom(*filter, start, Depth, 0);
+            for (const Case& c : cases) {
+                SCOPED_TRACE(::testing::Message() << c.filter->States() << " states");
+                const BoardsByDistance near = SearchOutFrom({start}, c.depth);
+                const FilteredWalk walk = WalkFrom(*c.filter, start, c.depth, 0);
                 EXPECT_EQ(walk.fewest.size(), near.distance.size());
                 for (const auto& [cells, distance] : near.distance) {
                     const auto reached = walk.fewest.find(cells);
