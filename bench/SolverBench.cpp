@@ -13,6 +13,14 @@
 //                            their files (warm, 1) or built (cold, 0): ms after the splash's
 //                            two seconds (Boa: after the mode is chosen, once the splash is
 //                            over), and from Start
+//   BM_ExactPar/<mode>       a new puzzle to exact par, as the game has it (a
+//                            BackgroundAdvisor's par lane, tables read from their files):
+//                            seconds for each of 100 scrambles (fixed seeds), p50, p90 and
+//                            the longest, and the average par
+//   BM_ExactParBoards/<mode> the same searches counted in millions of boards looked at
+//   BM_FirstRunTables/<mode> a first run's tables for the mode, the first ones and the game's,
+//                            built into an empty folder: CPU seconds of all threads
+// BENCH_SEEDS=first-last runs other seeds; BENCH_VERBOSE=1 tells each scramble's figures.
 // Tables are kept in the folder the game shares with the developer programs
 // (SharedTableFolder), so only the first run builds them. Build in Release for figures.
 
@@ -23,6 +31,9 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
+#include <numeric>
+#include <sys/resource.h>
 #include <thread>
 
 namespace kelmory {
@@ -124,6 +135,157 @@ BENCHMARK(BM_QuickHint)
     ->Args({1, 0})
     ->Args({0, 1})
     ->Args({1, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+// The puzzle of one fixed seed, as the game makes a new one.
+PackedBoard Scrambled(PuzzleMode mode, std::uint64_t seed) {
+    StandardRandom random;
+    random.Seed(seed);
+    SliderHandling model(random);
+    model.ResetPuzzle(mode);
+    model.ScramblePuzzle();
+    return PackedBoard::From(model.Grid());
+}
+
+// The seeds of the scrambles: 1 to 100, or as BENCH_SEEDS says ("first-last").
+std::pair<std::uint64_t, std::uint64_t> Seeds() {
+    unsigned long first = 1;
+    unsigned long last = 100;
+    if (const char* seeds = std::getenv("BENCH_SEEDS")) {
+        if (std::sscanf(seeds, "%lu-%lu", &first, &last) != 2 || first < 1 || last < first) {
+            first = 1;
+            last = 100;
+        }
+    }
+    return {first, last};
+}
+
+// With BENCH_VERBOSE set, what each scramble took, on the error stream.
+void Tell(const char* format, auto... values) {
+    if (std::getenv("BENCH_VERBOSE")) {
+        std::fprintf(stderr, format, values...);
+    }
+}
+
+void ReportSpread(benchmark::State& state, const std::string& name,
+                  const std::vector<double>& values) {
+    state.counters[name + "_p50"] = Percentile(values, 50);
+    state.counters[name + "_p90"] = Percentile(values, 90);
+    state.counters[name + "_max"] = *std::max_element(values.begin(), values.end());
+}
+
+// A new puzzle to exact par, as the game has it: a BackgroundAdvisor over the game's
+// tables, read from their files, asked on the par lane as the game asks at each new puzzle,
+// its mailbox looked at every millisecond. Seconds per scramble; BENCH_CAP (seconds) gives
+// up on a scramble after that long (it counts as that long, and in `given_up`).
+void BM_ExactPar(benchmark::State& state) {
+    const PuzzleMode mode = ModeOf(state);
+    SharedTables(mode); // built and kept, if not yet
+    auto shelf = std::make_shared<TableShelf>(GameTablePlan, SharedTableFolder(),
+                                              std::thread::hardware_concurrency(), FirstTablePlan);
+    shelf->Prepare(mode);
+    shelf->WaitStrongest(mode, {});
+    BackgroundAdvisor advisor(shelf);
+    const char* capText = std::getenv("BENCH_CAP");
+    const double cap = capText ? std::atof(capText) : 1e9;
+    const auto [first, last] = Seeds();
+    std::vector<double> seconds;
+    double pars = 0;
+    int givenUp = 0;
+    for (auto _ : state) {
+        seconds.clear();
+        for (std::uint64_t seed = first; seed <= last; ++seed) {
+            const PackedBoard board = Scrambled(mode, seed);
+            const Clock::time_point start = Clock::now();
+            advisor.Ask(Advisor::Lane::Par, AdviceRequest{seed, mode, board.Grid(), {}, 0});
+            std::optional<std::size_t> par;
+            double elapsed = 0;
+            while (!par && elapsed < cap) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                for (const Advice& advice : advisor.Collect()) {
+                    if (advice.fewest) {
+                        par = advice.moves.size();
+                    }
+                }
+                elapsed = Milliseconds(Clock::now() - start) / 1000;
+            }
+            if (!par) {
+                advisor.Stop(Advisor::Lane::Par);
+                ++givenUp;
+            }
+            seconds.push_back(std::min(elapsed, cap));
+            pars += static_cast<double>(par.value_or(0));
+            Tell("seed %lu par %zu %.3f s\n", static_cast<unsigned long>(seed), par.value_or(0),
+                 seconds.back());
+        }
+    }
+    ReportSpread(state, "s", seconds);
+    state.counters["par"] = pars / static_cast<double>(seconds.size());
+    state.counters["given_up"] = givenUp;
+}
+BENCHMARK(BM_ExactPar)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// The same searches one after the other on this thread, counted in boards looked at (the
+// quick way, then the shortest): figures that a busy machine does not change. Millions.
+void BM_ExactParBoards(benchmark::State& state) {
+    const PuzzleMode mode = ModeOf(state);
+    const std::shared_ptr<const ModeTables> tables = SharedTables(mode);
+    const auto [first, last] = Seeds();
+    std::vector<double> boards;
+    for (auto _ : state) {
+        boards.clear();
+        for (std::uint64_t seed = first; seed <= last; ++seed) {
+            const PackedBoard board = Scrambled(mode, seed);
+            const std::optional<SearchResult> quick = QuickPath(*tables, board);
+            const std::optional<SearchResult> fewest =
+                FewestMoves(tables->Bound(), board, &quick->moves);
+            boards.push_back(static_cast<double>(quick->boards + fewest->boards) / 1e6);
+            Tell("seed %lu quick %zu par %zu boards %.3f M\n", static_cast<unsigned long>(seed),
+                 quick->moves.size(), fewest->moves.size(), boards.back());
+        }
+    }
+    ReportSpread(state, "Mboards", boards);
+    state.counters["Mboards_sum"] = std::accumulate(boards.begin(), boards.end(), 0.0);
+}
+BENCHMARK(BM_ExactParBoards)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+
+// CPU seconds of this process, all its threads.
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// A first run's tables for a mode, as the game makes them: the first ones and the game's,
+// built side by side into an empty folder and written there. The CPU time of all threads,
+// and the time until the game's tables are there, in seconds.
+void BM_FirstRunTables(benchmark::State& state) {
+    const PuzzleMode mode = ModeOf(state);
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "kelmory-bench-first-run";
+    double cpu = 0;
+    for (auto _ : state) {
+        std::filesystem::remove_all(folder);
+        const double cpuBefore = CpuSeconds();
+        {
+            TableShelf shelf(GameTablePlan, folder, std::thread::hardware_concurrency(),
+                             FirstTablePlan);
+            shelf.Prepare(mode);
+            shelf.WaitStrongest(mode, {});
+        } // the first tables' thread joined: done, or stopped when they are not wanted
+        cpu = CpuSeconds() - cpuBefore;
+    }
+    std::filesystem::remove_all(folder);
+    state.counters["cpu_s"] = cpu;
+}
+BENCHMARK(BM_FirstRunTables)
+    ->Arg(0)
+    ->Arg(1)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();

@@ -22,14 +22,19 @@ LowerBound::Readings LowerBound::Exact(PackedBoard board) const {
 }
 
 LowerBound::Readings LowerBound::Neighbour(PackedBoard neighbour, const Readings& known) const {
+    // The entries lie anywhere in the tables: ask for them all before reading any.
     const CodeCells where = CodeCells::Of(neighbour);
-    Readings values{};
+    std::array<std::uint64_t, MaxReadings> indices{};
     for (std::size_t i = 0; i < readings_.size(); ++i) {
         const TableReading& r = readings_[i];
         const PatternIndexer& indexer = r.table->Indexer();
-        const int mod3 =
-            r.table->Mod3(indexer.Index(indexer.PlaceOn(where, r.codeFor, r.mirrored)));
-        values[i] = static_cast<std::uint8_t>(NeighbourMoves(known[i], mod3));
+        indices[i] = indexer.Index(indexer.PlaceOn(where, r.codeFor, r.mirrored));
+        __builtin_prefetch(&r.table->Bytes()[static_cast<std::size_t>(indices[i] >> 2)]);
+    }
+    Readings values{};
+    for (std::size_t i = 0; i < readings_.size(); ++i) {
+        values[i] = static_cast<std::uint8_t>(
+            NeighbourMoves(known[i], readings_[i].table->Mod3(indices[i])));
     }
     return values;
 }

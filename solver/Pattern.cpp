@@ -12,19 +12,34 @@ namespace {
 
 constexpr int Cells = BoardSize * BoardSize;
 
-int ColumnOf(int cell) {
+constexpr int ColumnOf(int cell) {
     return cell & 3;
 }
-int RowOf(int cell) {
+constexpr int RowOf(int cell) {
     return cell >> 2;
 }
-int CellAt(int column, int row) {
+constexpr int CellAt(int column, int row) {
     return (column & 3) + BoardSize * row;
+}
+
+// The bits set in each byte. Not every x86-64 has an instruction for counting them, so
+// std::popcount is a call into the compiler's library there, which would cost the searches
+// a fifth of their time.
+constexpr std::array<std::uint8_t, 256> BitsInByte = [] {
+    std::array<std::uint8_t, 256> bits{};
+    for (std::size_t byte = 1; byte < bits.size(); ++byte) {
+        bits[byte] = static_cast<std::uint8_t>(bits[byte / 2] + byte % 2);
+    }
+    return bits;
+}();
+
+int SetBits16(std::uint32_t bits) {
+    return BitsInByte[bits & 0xFF] + BitsInByte[(bits >> 8) & 0xFF];
 }
 
 // The number of cells below `cell` not yet taken: its place among the free cells.
 int FreeRank(std::uint32_t taken, int cell) {
-    return cell - std::popcount(taken & ((1u << cell) - 1));
+    return cell - SetBits16(taken & ((1u << cell) - 1));
 }
 
 // The free cell with `rank` free cells below it.
@@ -233,23 +248,48 @@ CodeCells CodeCells::Of(PackedBoard board) {
     return where;
 }
 
+namespace {
+
+// Where each cell lands once the board is read as its mirror image or not, and turned whole
+// so that the empty cell stands in column 0: by mirroring, the empty cell's column as read,
+// then the cell.
+using CellMap = std::array<std::uint8_t, Cells>;
+constexpr std::array<std::array<CellMap, BoardSize>, 2> ShownCells = [] {
+    std::array<std::array<CellMap, BoardSize>, 2> maps{};
+    for (int mirrored = 0; mirrored < 2; ++mirrored) {
+        for (int turn = 0; turn < BoardSize; ++turn) {
+            for (int cell = 0; cell < Cells; ++cell) {
+                const int column = mirrored ? -ColumnOf(cell) : ColumnOf(cell);
+                maps[static_cast<std::size_t>(mirrored)][static_cast<std::size_t>(turn)]
+                    [static_cast<std::size_t>(cell)] =
+                        static_cast<std::uint8_t>(CellAt(column - turn, RowOf(cell)));
+            }
+        }
+    }
+    return maps;
+}();
+
+} // namespace
+
 PatternPlace PatternIndexer::PlaceOn(const CodeCells& where,
                                      const std::array<std::uint8_t, 16>& codeFor,
                                      bool mirrored) const {
-    const auto shown = [mirrored](int cell) {
-        return static_cast<std::uint8_t>(mirrored ? CellAt(-ColumnOf(cell), RowOf(cell)) : cell);
-    };
+    const int gapColumn = ColumnOf(where.first[0]);
+    const CellMap& shown =
+        ShownCells[mirrored ? 1 : 0]
+                  [static_cast<std::size_t>((mirrored ? -gapColumn : gapColumn) & 3)];
     PatternPlace place;
-    place.cells[0] = shown(where.first[0]);
+    place.cells[0] = shown[where.first[0]];
     for (std::size_t i = 0; i < codeCount_; ++i) {
         const std::size_t code = codeFor[codes_[i]];
         const std::size_t slot = firstSlot_[i];
-        place.cells[slot] = shown(where.first[code]);
+        place.cells[slot] = shown[where.first[code]];
         if (tilesPerCode_[i] == 2) {
-            place.cells[slot + 1] = shown(where.second[code]);
+            const std::uint8_t second = shown[where.second[code]];
+            place.cells[slot + 1] = std::max(place.cells[slot], second);
+            place.cells[slot] = std::min(place.cells[slot], second);
         }
     }
-    Normalise(place);
     return place;
 }
 

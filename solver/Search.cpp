@@ -3,6 +3,8 @@
 
 #include "Search.h"
 
+#include "solver/MoveFilter.h"
+
 #include <algorithm>
 
 namespace kelmory {
@@ -80,33 +82,6 @@ std::vector<Move> WayTo(const std::vector<Node>& nodes, std::uint32_t node) {
 
 // ---- FewestMoves ----------------------------------------------------------------------------
 
-// Ways that make the same board as a shorter or equally long way are not searched: a move
-// and its inverse; three turns of a layer one way, or two to the right (two to the left do
-// the same); and of two moves that do not touch the same cells, the one order of them: a top
-// turn before a bottom turn, and a turn before a slide that does not reach its layer.
-// (Every way can be put in that order, move by move, without getting longer.) `gapRow` is
-// where the empty cell stands after `last`.
-bool Redundant(Move move, std::optional<Move> last, bool lastTwice, int gapRow) {
-    if (!last) {
-        return false;
-    }
-    if (move == Inverse(*last)) {
-        return true;
-    }
-    if (IsSlide(move)) {
-        return false;
-    }
-    const int row = LayerOf(move) == Layer::Top ? TopRow : BottomRow;
-    if (IsSlide(*last)) {
-        const int before = *last == Move::Up ? gapRow - 1 : gapRow + 1;
-        return row != gapRow && row != before;
-    }
-    if (LayerOf(move) == Layer::Top && LayerOf(*last) == Layer::Bottom) {
-        return true;
-    }
-    return move == *last && (lastTwice || TurnOf(move) == TurnDirection::Right);
-}
-
 class DeepeningSearch {
 public:
     DeepeningSearch(const LowerBound& bound, StopToken stop)
@@ -118,7 +93,7 @@ public:
         way_.clear();
         stopped_ = stop_.stop_requested();
         return Visit(start, bound_.Exact(start), bound_.Mode() == PuzzleMode::Boa && OddBoa(start),
-                     std::nullopt, false);
+                     filter_.Start(start.GapRow()));
     }
 
     bool Stopped() const { return stopped_; }
@@ -127,7 +102,7 @@ public:
 
 private:
     bool Visit(PackedBoard board, const LowerBound::Readings& readings, bool odd,
-               std::optional<Move> last, bool lastTwice) {
+               MoveFilter::State filtered) {
         if (++boards_ % StopCheckBoards == 0 && stop_.stop_requested()) {
             stopped_ = true;
         }
@@ -141,13 +116,15 @@ private:
         if (IsSolved(board, bound_.Mode())) {
             return true;
         }
+        // A move the filter leaves out makes a board that another way makes as soon.
         for (Move move : AllMoves) {
-            if (!board.CanMake(move) || Redundant(move, last, lastTwice, board.GapRow())) {
+            const MoveFilter::State after = filter_.After(filtered, move);
+            if (after == MoveFilter::Skip) {
                 continue;
             }
             const PackedBoard next = board.After(move);
             way_.push_back(move);
-            if (Visit(next, bound_.Neighbour(next, readings), !odd, move, last == move)) {
+            if (Visit(next, bound_.Neighbour(next, readings), !odd, after)) {
                 return true;
             }
             way_.pop_back();
@@ -156,6 +133,7 @@ private:
     }
 
     const LowerBound& bound_;
+    const MoveFilter& filter_ = MoveFilter::Shared();
     StopToken stop_;
     int limit_ = 0;
     std::vector<Move> way_;

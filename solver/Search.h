@@ -8,7 +8,8 @@
 //   QuickPath: a weighted A* (the estimate counts more than the moves made, the more the
 //              weaker the tables): a short way found fast, a few moves longer than the
 //              shortest.
-//   FewestMoves: an iterative-deepening A*: a shortest way, which can take much longer.
+//   FewestMoves: an iterative-deepening A*: a shortest way, which can take much longer. It
+//              leaves out the moves that MoveFilter finds redundant.
 
 #include "solver/SolverTables.h"
 #include "solver/StopToken.h"

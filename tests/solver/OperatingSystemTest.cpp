@@ -157,6 +157,8 @@ TEST(SolverThreads, RunAtIdlePriority) {
         advisor.Collect();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    // A table maker takes its priority with its first work: wait until both have had theirs.
+    ASSERT_NE(shelf->WaitStrongest(PuzzleMode::Boa, std::stop_token{}), nullptr);
     std::vector<int> solverThreads;
     std::ranges::set_difference(ThreadsOfThisProcess(), before, std::back_inserter(solverThreads));
     EXPECT_GE(solverThreads.size(), 3u) << "two to make tables, one for the hint lane";

@@ -87,6 +87,39 @@ TEST(PatternIndexer, TwinBoardsShareTheirNumber) {
     }
 }
 
+// The tables kept in the cache folder are read by these numbers: a change to the numbering
+// needs new file names, or old files would be misread. Scrambled boards with the empty cell
+// in each row, read by every reading of the game's tables (Boa: the mirrored ones too).
+TEST(PatternIndexer, NumbersStayAsTheKeptTablesHaveThem) {
+    struct Case {
+        PuzzleMode mode;
+        std::uint64_t cells;
+        std::vector<std::uint64_t> indices; // by reading
+    };
+    const Case cases[] = {
+        {PuzzleMode::Asps, 0x6a6023ebde9a715full, {5862302, 5858391, 5861526}},
+        {PuzzleMode::Asps, 0x66f2b5d97e01ea3aull, {23710000, 23710514, 23709057}},
+        {PuzzleMode::Asps, 0xfa3ee5a06972d6b1ull, {17817421, 17818556, 17815112}},
+        {PuzzleMode::Asps, 0xfab52a63de7e6910ull, {734726, 731005, 733175}},
+        {PuzzleMode::Boa, 0xcb029f374ae8d561ull, {11619148, 11258683, 11560452, 11079774}},
+        {PuzzleMode::Boa, 0x65f2b4c87e01da39ull, {5179275, 4670725, 5239071, 4601221}},
+        {PuzzleMode::Boa, 0xfa3ed4906872c5b1ull, {7346291, 7215625, 7232548, 7338288}},
+        {PuzzleMode::Boa, 0xf9b42a63cd7e5810ull, {173013, 536127, 32626, 564325}},
+    };
+    for (const Case& c : cases) {
+        const PackedBoard board = PackedBoard::From(PackedBoard{c.cells, 0}.Grid());
+        SCOPED_TRACE(::testing::Message() << board.Grid());
+        const TablePlan plan = GameTablePlan(c.mode);
+        ASSERT_EQ(plan.readings.size(), c.indices.size());
+        for (std::size_t i = 0; i < plan.readings.size(); ++i) {
+            const TablePlan::Reading& r = plan.readings[i];
+            const PatternIndexer indexer(plan.patterns[r.table]);
+            EXPECT_EQ(indexer.Index(indexer.PlaceOn(board, r.codeFor, r.mirrored)), c.indices[i])
+                << "reading " << i;
+        }
+    }
+}
+
 // Near solved, a table never says more moves than there are, and where its tiles alone
 // are out of place it says exactly how many.
 TEST(PatternTable, NeverOverestimatesAndKnowsItsOwnTilesMoves) {
