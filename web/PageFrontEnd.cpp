@@ -37,11 +37,6 @@ EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* frontEnd) {
     return EM_FALSE;
 }
 
-EM_BOOL OnContextLost(int, const void*, void* frontEnd) {
-    static_cast<PageFrontEnd*>(frontEnd)->RepaintWanted();
-    return EM_FALSE;
-}
-
 int Flag(bool value) {
     return value ? 1 : 0;
 }
@@ -73,6 +68,8 @@ void PageFrontEnd::Start() {
     kelmory_page_show_splash(1);
     game_.Start(Now()); // the splash's two seconds count from here
 
+    // A context the browser takes away fails the next frame, drawn at once.
+    canvas_.WatchContext([this] { RepaintWanted(); });
     PuzzleDevice& device = renderer_.Device();
     if (!device.InitDirect3D(&canvas_)) {
         game_.StartupFailed(StartupFailure::NoDevice);
@@ -81,8 +78,6 @@ void PageFrontEnd::Start() {
         game_.StartupFailed(StartupFailure::NoVertexBuffer);
     }
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnResize);
-    emscripten_set_webglcontextlost_callback(canvas_.Selector().c_str(), this, EM_FALSE,
-                                             OnContextLost);
     Sync();
 }
 

@@ -48,26 +48,25 @@ constexpr std::uintptr_t ColourOffset = 24;
 
 // The context, shared by a device and its vertex buffers so that a buffer can always
 // delete its storage in the context that made it; the context goes with the last of them.
+// The canvas outlives every device on it.
 struct WebGLState {
-    explicit WebGLState(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE handle) : context(handle) {}
+    WebGLState(const WebCanvas& on, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE handle)
+        : canvas(on), context(handle) {}
     ~WebGLState() { emscripten_webgl_destroy_context(context); }
     WebGLState(const WebGLState&) = delete;
     WebGLState& operator=(const WebGLState&) = delete;
 
-    // Taken away by the browser (a GPU reset, too many contexts): nothing draws any more.
-    bool Lost() const { return emscripten_is_webgl_context_lost(context) != 0; }
+    // Taken away by the browser: nothing draws any more.
+    bool Lost() const { return canvas.ContextLost(); }
 
+    const WebCanvas& canvas;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context;
     const IDirect3DVertexBuffer8* stream = nullptr; // bound by SetStreamSource
 };
 
-// Every error WebGL has noted since the last look. Each look waits until the GPU process has
-// drawn everything asked of it so far: with software rendering a look at every frame took
-// 21 of the 25 ms a frame cost the page. So the device looks when it makes its resources,
-// and at Present no more than once in this interval; WebGL keeps each error until it is
-// looked at, so none is missed, only told a little later.
-constexpr double ErrorLookInterval = 1000; // milliseconds
-
+// Every error WebGL has noted since the last look. Each look waits for the GPU process (see
+// WebGLDirect3D.h): the device looks when it makes its resources, at start-up, and after a
+// frame only in a debug build.
 D3DResult WebGLErrors(const WebGLState& state) {
     if (state.Lost()) {
         return D3DResult::DriverInternalError;
@@ -182,7 +181,6 @@ private:
     GLuint vertexArray_ = 0;
 
     DrawState draw_;
-    std::optional<double> lastErrorLook_; // when Present last looked for errors
 };
 
 D3DResult WebGLDevice::Create(const WebCanvas& canvas, bool depth,
@@ -202,7 +200,7 @@ D3DResult WebGLDevice::Create(const WebCanvas& canvas, bool depth,
     if (context <= 0) {
         return D3DResult::NotAvailable;
     }
-    auto state = std::make_shared<WebGLState>(context);
+    auto state = std::make_shared<WebGLState>(canvas, context);
     if (emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
         return D3DResult::NotAvailable;
     }
@@ -343,15 +341,11 @@ D3DResult WebGLDevice::EndScene() {
 // The browser shows the canvas once the page's code returns; what is left is to hear
 // whether anything went wrong.
 D3DResult WebGLDevice::Present() {
-    if (state_->Lost()) {
-        return D3DResult::DriverInternalError;
-    }
-    const double now = emscripten_get_now();
-    if (lastErrorLook_ && now - *lastErrorLook_ < ErrorLookInterval) {
-        return D3DResult::Ok;
-    }
-    lastErrorLook_ = now;
+#ifdef NDEBUG
+    return state_->Lost() ? D3DResult::DriverInternalError : D3DResult::Ok;
+#else
     return WebGLErrors(*state_);
+#endif
 }
 
 D3DResult WebGLDevice::SetStreamSource(std::uint32_t stream, IDirect3DVertexBuffer8* buffer,
@@ -456,6 +450,19 @@ bool WebCanvas::FitToDisplay() {
     }
     emscripten_set_canvas_element_size(selector_.c_str(), width, height);
     return true;
+}
+
+void WebCanvas::WatchContext(std::function<void()> lost) {
+    lost_ = std::move(lost);
+    emscripten_set_webglcontextlost_callback(
+        selector_.c_str(), this, EM_FALSE, [](int, const void*, void* canvas) {
+            auto& self = *static_cast<WebCanvas*>(canvas);
+            self.contextLost_ = true;
+            if (self.lost_) {
+                self.lost_();
+            }
+            return EM_FALSE; // not cancelled: the context is not wanted back
+        });
 }
 
 std::unique_ptr<IDirect3D8> WebGLDirectX8::Direct3DCreate() {
