@@ -3,9 +3,9 @@
 
 #include "PageFrontEnd.h"
 
-#include "solver/InTurnAdvisor.h"
 #include "web/AboutTexts.h"
 #include "web/Page.h"
+#include "web/PageWorkers.h"
 
 #include <chrono>
 #include <emscripten/emscripten.h>
@@ -45,11 +45,10 @@ int Flag(bool value) {
 
 // The game's animation frames are paced by the browser: it calls back once per refresh of
 // the display, and each call may show the next frame.
-// The solver answers in the game's own turn (the page has no threads), on the first tables,
-// which build in a fraction of a second.
+// The solver answers from workers of its own, beside the page's thread.
 PageFrontEnd::PageFrontEnd()
-    : game_(GameOptions{.advisor = std::make_shared<InTurnAdvisor>(FirstTablePlan)}),
-      canvas_("#picPuzzle3D"), renderer_([] { return std::make_unique<WebGLDirectX8>(); }) {
+    : game_(GameOptions{.advisor = MakePageAdvisor()}), canvas_("#picPuzzle3D"),
+      renderer_([] { return std::make_unique<WebGLDirectX8>(); }) {
     game_.SetRefreshInterval(GameTime::zero());
 }
 
