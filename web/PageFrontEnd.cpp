@@ -169,13 +169,17 @@ void PageFrontEnd::ServeFileRequest(FileChoice choice) {
 }
 
 void PageFrontEnd::ShowControls() {
-    const ControlStates controls = game_.Controls();
-    const bool unsaved = game_.Phase() == GamePhase::Ready && !game_.PuzzleSaved();
-    kelmory_page_show_controls(Flag(controls.slideUp), Flag(controls.slideDown),
-                               Flag(controls.undo), Flag(controls.viewBars),
-                               controls.checkedMode ? ModeCode(*controls.checkedMode) : -1,
-                               Flag(unsaved), Flag(controls.hint), Flag(controls.solve),
-                               game_.StatusLine().English().c_str());
+    ShownControls shown{game_.Controls(), game_.Phase() == GamePhase::Ready && !game_.PuzzleSaved(),
+                        game_.StatusLine().English()};
+    if (shown == shownControls_) {
+        return;
+    }
+    const ControlStates& controls = shown.controls;
+    kelmory_page_show_controls(
+        Flag(controls.slideUp), Flag(controls.slideDown), Flag(controls.undo),
+        Flag(controls.viewBars), controls.checkedMode ? ModeCode(*controls.checkedMode) : -1,
+        Flag(shown.unsaved), Flag(controls.hint), Flag(controls.solve), shown.status.c_str());
+    shownControls_ = std::move(shown);
 }
 
 // The game is over: the device goes, and the page says so.
