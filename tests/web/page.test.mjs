@@ -367,57 +367,71 @@ describe('Hint and Solve', () => {
 });
 
 describe('Puzzle files', () => {
-  test('a loaded puzzle shows as the desktop draws the same board', async (context) => {
-    const game = await startGame();
-    const { page } = game;
-    await loadFile(page, await craftedFile('boa.mvn', boaPuzzle));
-    await page.waitForSelector('#mnoMode_1[aria-checked=true]');
-    await settled(page);
-    assert.equal(await page.$eval('#cmdUndo', (button) => button.disabled), true);
-    assert.equal(await openMessage(page), null);
-
-    const snapshot = process.env.KELMORY_SNAPSHOT;
-    if (!snapshot || !existsSync(snapshot)) {
-      await finish(game);
-      context.skip('no kelmory-snapshot to compare with (set KELMORY_SNAPSHOT)');
-      return;
-    }
-    const size = await page.$eval('#picPuzzle3D', (canvas) => [canvas.width, canvas.height]);
-    assert.deepEqual(size, [476, 356]);
-    const reference = path.join(files, 'boa-reference.png');
-    await promisify(execFile)(snapshot, [
-      '--mode', '1', '--grid', Array.from(boaPuzzle.slice(6)).join(','),
-      '--size', `${size[0]}x${size[1]}`, '--out', reference,
-    ]);
-    const png = (await readFile(reference)).toString('base64');
-    const differing = await page.evaluate(async (referencePng) => {
-      const pixels = (source, width, height) => {
-        const copy = document.createElement('canvas');
-        copy.width = width;
-        copy.height = height;
-        const context = copy.getContext('2d');
-        context.drawImage(source, 0, 0);
-        return context.getImageData(0, 0, width, height).data;
+  // The page draws a frame in one call to WebGL where it has WEBGL_multi_draw, and draw by
+  // draw where it has not; the same picture either way.
+  const drawings = [
+    { how: '', beforeLoad: undefined },
+    { how: ', also where WebGL makes one draw a call', beforeLoad: () => {
+      const getExtension = WebGL2RenderingContext.prototype.getExtension;
+      WebGL2RenderingContext.prototype.getExtension = function (name) {
+        return name === 'WEBGL_multi_draw' ? null : getExtension.call(this, name);
       };
-      const canvas = document.getElementById('picPuzzle3D');
-      const image = new Image();
-      image.src = 'data:image/png;base64,' + referencePng;
-      await image.decode();
-      const ours = pixels(canvas, canvas.width, canvas.height);
-      const theirs = pixels(image, canvas.width, canvas.height);
-      let count = 0;
-      for (let i = 0; i < ours.length; i += 4) {
-        const apart = Math.max(Math.abs(ours[i] - theirs[i]), Math.abs(ours[i + 1] - theirs[i + 1]),
-          Math.abs(ours[i + 2] - theirs[i + 2]));
-        count += apart > 2 ? 1 : 0;
-      }
-      return count / (canvas.width * canvas.height);
-    }, png);
-    const share = `${(differing * 100).toFixed(3)} % of the pixels differ`;
-    context.diagnostic(share);
-    assert.ok(differing <= 0.005, share);
-    await finish(game);
-  });
+    } },
+  ];
+  for (const drawing of drawings) {
+    test(`a loaded puzzle shows as the desktop draws the same board${drawing.how}`,
+      async (context) => {
+        const game = await startGame({ beforeLoad: drawing.beforeLoad });
+        const { page } = game;
+        await loadFile(page, await craftedFile('boa.mvn', boaPuzzle));
+        await page.waitForSelector('#mnoMode_1[aria-checked=true]');
+        await settled(page);
+        assert.equal(await page.$eval('#cmdUndo', (button) => button.disabled), true);
+        assert.equal(await openMessage(page), null);
+
+        const snapshot = process.env.KELMORY_SNAPSHOT;
+        if (!snapshot || !existsSync(snapshot)) {
+          await finish(game);
+          context.skip('no kelmory-snapshot to compare with (set KELMORY_SNAPSHOT)');
+          return;
+        }
+        const size = await page.$eval('#picPuzzle3D', (canvas) => [canvas.width, canvas.height]);
+        assert.deepEqual(size, [476, 356]);
+        const reference = path.join(files, 'boa-reference.png');
+        await promisify(execFile)(snapshot, [
+          '--mode', '1', '--grid', Array.from(boaPuzzle.slice(6)).join(','),
+          '--size', `${size[0]}x${size[1]}`, '--out', reference,
+        ]);
+        const png = (await readFile(reference)).toString('base64');
+        const differing = await page.evaluate(async (referencePng) => {
+          const pixels = (source, width, height) => {
+            const copy = document.createElement('canvas');
+            copy.width = width;
+            copy.height = height;
+            const context = copy.getContext('2d');
+            context.drawImage(source, 0, 0);
+            return context.getImageData(0, 0, width, height).data;
+          };
+          const canvas = document.getElementById('picPuzzle3D');
+          const image = new Image();
+          image.src = 'data:image/png;base64,' + referencePng;
+          await image.decode();
+          const ours = pixels(canvas, canvas.width, canvas.height);
+          const theirs = pixels(image, canvas.width, canvas.height);
+          let count = 0;
+          for (let i = 0; i < ours.length; i += 4) {
+            const apart = Math.max(Math.abs(ours[i] - theirs[i]),
+              Math.abs(ours[i + 1] - theirs[i + 1]), Math.abs(ours[i + 2] - theirs[i + 2]));
+            count += apart > 2 ? 1 : 0;
+          }
+          return count / (canvas.width * canvas.height);
+        }, png);
+        const share = `${(differing * 100).toFixed(3)} % of the pixels differ`;
+        context.diagnostic(share);
+        assert.ok(differing <= 0.005, share);
+        await finish(game);
+      });
+  }
 
   const badFiles = [
     {
