@@ -8,7 +8,7 @@
 // SolverBridge.js: the workers.
 extern "C" {
 void kelmory_solver_prepare(int mode);
-int kelmory_solver_ask(int lane, const std::uint8_t* request, int size);
+int kelmory_solver_ask(int lane, int mode, const std::uint8_t* request, int size);
 void kelmory_solver_stop(int lane);
 }
 
@@ -23,8 +23,8 @@ int LaneCode(Advisor::Lane lane) {
 class PageSolverWorkers final : public SolverWorkers {
 public:
     void Prepare(PuzzleMode mode) override { kelmory_solver_prepare(ModeCode(mode)); }
-    bool Ask(Advisor::Lane lane, std::span<const std::uint8_t> request) override {
-        return kelmory_solver_ask(LaneCode(lane), request.data(),
+    bool Ask(Advisor::Lane lane, PuzzleMode mode, std::span<const std::uint8_t> request) override {
+        return kelmory_solver_ask(LaneCode(lane), ModeCode(mode), request.data(),
                                   static_cast<int>(request.size())) != 0;
     }
     void Stop(Advisor::Lane lane) override { kelmory_solver_stop(LaneCode(lane)); }

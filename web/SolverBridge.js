@@ -8,15 +8,17 @@
 // cannot be told to stop halfway (that would need memory shared between threads, which a
 // page may only have where its server sends cross-origin isolation headers). The page keeps
 // each mode's best tables, as Blobs (a Blob crosses to a worker without a copy), for the
-// workers it starts later.
+// workers it starts later. A lane's worker gets a mode's tables once it is asked about that
+// mode, or when it starts in the mode played last, so that each holds what it uses.
 mergeInto(LibraryManager.library, {
   $SolverWorkers__deps: ['malloc', 'free'],
   $SolverWorkers: {
     url: 'kelmory-solver.js',
-    prepared: [false, false],          // by mode
+    prepared: [false, false], // by mode
     tables: [[null, null], [null, null]], // by mode, then kind (0 first, 1 the game's)
-    maker: null,                       // the worker making tables
-    lanes: [null, null],               // by lane (0 par, 1 hint): {worker, asked}
+    maker: null, // the worker making tables
+    lanes: [null, null], // by lane (0 par, 1 hint): {worker, asked, modes}
+    lastMode: null, // the mode of the last question, or the first mode wanted
     // No worker program could be started: the page plays on without a solver.
     broken: false,
 
@@ -36,7 +38,7 @@ mergeInto(LibraryManager.library, {
       worker.onerror = (event) => {
         event.preventDefault();
         worker.terminate();
-        onFailure(event.message, ran);
+        onFailure(event.message || 'its program did not load', ran);
       };
       return worker;
     },
@@ -83,7 +85,7 @@ mergeInto(LibraryManager.library, {
         made: message.made, milliseconds: message.milliseconds,
       } });
       for (const lane of SolverWorkers.lanes) {
-        if (lane) {
+        if (lane && lane.modes[message.mode]) {
           SolverWorkers.sendTables(lane.worker, message.mode, message.kind, message.blob);
         }
       }
@@ -99,11 +101,24 @@ mergeInto(LibraryManager.library, {
       worker.postMessage({ type: 'tables', mode: mode, kind: kind, blob: blob });
     },
 
+    // The lane's worker has the mode's best tables now, and gets better ones as they come.
+    sendModeTables: function (state, mode) {
+      const own = SolverWorkers.tables[mode];
+      const kind = own[1] ? 1 : 0;
+      if (own[kind]) {
+        SolverWorkers.sendTables(state.worker, mode, kind, own[kind]);
+      }
+      state.modes[mode] = true;
+    },
+
     prepare: function (mode) {
       if (SolverWorkers.broken || SolverWorkers.prepared[mode]) {
         return;
       }
       SolverWorkers.prepared[mode] = true;
+      if (SolverWorkers.lastMode === null) {
+        SolverWorkers.lastMode = mode;
+      }
       if (SolverWorkers.maker) {
         SolverWorkers.maker.postMessage({ type: 'prepare', mode: mode });
       } else {
@@ -116,7 +131,7 @@ mergeInto(LibraryManager.library, {
     // ---- The lanes ----------------------------------------------------------------------
 
     startLane: function (lane) {
-      const state = { worker: null, asked: false };
+      const state = { worker: null, asked: false, modes: [false, false] };
       const current = () => SolverWorkers.lanes[lane] === state;
       state.worker = SolverWorkers.start((message) => {
         if (current()) {
@@ -132,12 +147,9 @@ mergeInto(LibraryManager.library, {
         }
       });
       SolverWorkers.lanes[lane] = state;
-      SolverWorkers.tables.forEach((own, mode) => {
-        const kind = own[1] ? 1 : 0;
-        if (own[kind]) {
-          SolverWorkers.sendTables(state.worker, mode, kind, own[kind]);
-        }
-      });
+      if (SolverWorkers.lastMode !== null) {
+        SolverWorkers.sendModeTables(state, SolverWorkers.lastMode);
+      }
       return state;
     },
 
@@ -164,11 +176,15 @@ mergeInto(LibraryManager.library, {
       return SolverWorkers.lanes[lane] || SolverWorkers.startLane(lane);
     },
 
-    ask: function (lane, request) {
+    ask: function (lane, mode, request) {
       if (SolverWorkers.broken) {
         return false;
       }
+      SolverWorkers.lastMode = mode;
       const state = SolverWorkers.idleLane(lane);
+      if (!state.modes[mode]) {
+        SolverWorkers.sendModeTables(state, mode);
+      }
       state.worker.postMessage({ type: 'ask', request: request });
       state.asked = true;
       return true;
@@ -187,8 +203,8 @@ mergeInto(LibraryManager.library, {
     SolverWorkers.prepare(mode);
   },
   kelmory_solver_ask__deps: ['$SolverWorkers'],
-  kelmory_solver_ask: function (lane, request, size) {
-    return SolverWorkers.ask(lane, HEAPU8.slice(request, request + size)) ? 1 : 0;
+  kelmory_solver_ask: function (lane, mode, request, size) {
+    return SolverWorkers.ask(lane, mode, HEAPU8.slice(request, request + size)) ? 1 : 0;
   },
   kelmory_solver_stop__deps: ['$SolverWorkers'],
   kelmory_solver_stop: function (lane) {

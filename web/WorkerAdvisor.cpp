@@ -10,7 +10,7 @@
 namespace kelmory {
 
 void WorkerAdvisor::Ask(Lane lane, AdviceRequest request) {
-    asked_[LaneIndex(lane)] = workers_->Ask(lane, EncodeRequest(request));
+    asked_[LaneIndex(lane)] = workers_->Ask(lane, request.mode, EncodeRequest(request));
 }
 
 void WorkerAdvisor::Stop(Lane lane) {

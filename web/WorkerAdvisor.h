@@ -22,9 +22,10 @@ public:
     virtual ~SolverWorkers() = default;
     // The mode's tables are wanted: the workers get them as soon as they are made.
     virtual void Prepare(PuzzleMode mode) = 0;
-    // The lane's worker answers `request` (a question's bytes) instead of its last one. False
-    // when no worker can be asked.
-    virtual bool Ask(Advisor::Lane lane, std::span<const std::uint8_t> request) = 0;
+    // The lane's worker answers `request` (a question's bytes, about a board of `mode`)
+    // instead of its last one. False when no worker can be asked.
+    virtual bool Ask(Advisor::Lane lane, PuzzleMode mode,
+                     std::span<const std::uint8_t> request) = 0;
     // The lane's worker drops its question; one busy with it is ended.
     virtual void Stop(Advisor::Lane lane) = 0;
 };

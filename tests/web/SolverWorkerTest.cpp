@@ -196,7 +196,7 @@ public:
     };
     explicit NotedWorkers(Notes& notes) : notes_(notes) {}
     void Prepare(PuzzleMode mode) override { notes_.prepared.push_back(mode); }
-    bool Ask(Advisor::Lane lane, std::span<const std::uint8_t> request) override {
+    bool Ask(Advisor::Lane lane, PuzzleMode, std::span<const std::uint8_t> request) override {
         notes_.asked.emplace_back(lane, DecodeRequest(request));
         return notes_.taking;
     }
