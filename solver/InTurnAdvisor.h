@@ -3,7 +3,7 @@
 
 #pragma once
 
-// The solver for a front end without threads (the browser page): each question waits until
+// The solver for a front end without threads or workers: each question waits until
 // the game next empties the mailbox, and is answered then, on the game's own thread, with a
 // short way (QuickPath), known to be the shortest only when the tables' estimate says so; no
 // search for the shortest, which could take minutes. The tables are built when a mode is

@@ -5,9 +5,9 @@
 
 #include "game/PuzzleDescription.h"
 #include "savefile/PuzzleLink.h"
-#include "solver/InTurnAdvisor.h"
 #include "web/AboutTexts.h"
 #include "web/Page.h"
+#include "web/PageWorkers.h"
 
 #include <chrono>
 #include <emscripten/emscripten.h>
@@ -57,11 +57,6 @@ EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* frontEnd) {
     return EM_FALSE;
 }
 
-EM_BOOL OnContextLost(int, const void*, void* frontEnd) {
-    static_cast<PageFrontEnd*>(frontEnd)->RepaintWanted();
-    return EM_FALSE;
-}
-
 int Flag(bool value) {
     return value ? 1 : 0;
 }
@@ -70,11 +65,10 @@ int Flag(bool value) {
 
 // The game's animation frames are paced by the browser: it calls back once per refresh of
 // the display, and each call may show the next frame.
-// The solver answers in the game's own turn (the page has no threads), on the first tables,
-// which build in a fraction of a second.
+// The solver answers from workers of its own, beside the page's thread.
 PageFrontEnd::PageFrontEnd()
-    : game_(GameOptions{.advisor = std::make_shared<InTurnAdvisor>(FirstTablePlan)}),
-      canvas_("#picPuzzle3D"), renderer_([] { return std::make_unique<WebGLDirectX8>(); }) {
+    : game_(GameOptions{.advisor = MakePageAdvisor()}), canvas_("#picPuzzle3D"),
+      renderer_([] { return std::make_unique<WebGLDirectX8>(); }) {
     game_.SetRefreshInterval(GameTime::zero());
 }
 
@@ -93,6 +87,8 @@ void PageFrontEnd::Start() {
     kelmory_page_show_splash(1);
     game_.Start(Now()); // the splash's two seconds count from here
 
+    // A context the browser takes away fails the next frame, drawn at once.
+    canvas_.WatchContext([this] { RepaintWanted(); });
     PuzzleDevice& device = renderer_.Device();
     if (!device.InitDirect3D(&canvas_)) {
         game_.StartupFailed(StartupFailure::NoDevice);
@@ -101,8 +97,6 @@ void PageFrontEnd::Start() {
         game_.StartupFailed(StartupFailure::NoVertexBuffer);
     }
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnResize);
-    emscripten_set_webglcontextlost_callback(canvas_.Selector().c_str(), this, EM_FALSE,
-                                             OnContextLost);
     Sync();
 }
 
@@ -250,13 +244,16 @@ void PageFrontEnd::ServeFileRequest(FileChoice choice) {
 }
 
 void PageFrontEnd::ShowControls() {
-    const ControlStates controls = game_.Controls();
-    const bool unsaved = game_.Phase() == GamePhase::Ready && !game_.PuzzleSaved();
-    kelmory_page_show_controls(Flag(controls.slideUp), Flag(controls.slideDown),
-                               Flag(controls.undo), Flag(controls.viewBars),
-                               controls.checkedMode ? ModeCode(*controls.checkedMode) : -1,
-                               Flag(unsaved), Flag(controls.hint), Flag(controls.solve),
-                               game_.StatusLine().English().c_str());
+    ShownControls shown{game_.Controls(), game_.Phase() == GamePhase::Ready && !game_.PuzzleSaved(),
+                        game_.StatusLine().English()};
+    if (shown != shownControls_) {
+        const ControlStates& controls = shown.controls;
+        kelmory_page_show_controls(
+            Flag(controls.slideUp), Flag(controls.slideDown), Flag(controls.undo),
+            Flag(controls.viewBars), controls.checkedMode ? ModeCode(*controls.checkedMode) : -1,
+            Flag(shown.unsaved), Flag(controls.hint), Flag(controls.solve), shown.status.c_str());
+        shownControls_ = std::move(shown);
+    }
     Describe();
 }
 

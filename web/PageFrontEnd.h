@@ -87,6 +87,15 @@ private:
     std::string description_;
 
     std::optional<Dialog> shownDialog_;
+    // The controls and the status line as the page shows them: it is told only of a change,
+    // so that a frame of a move touches nothing of the page but the canvas.
+    struct ShownControls {
+        ControlStates controls;
+        bool unsaved = false;
+        std::string status;
+        friend bool operator==(const ShownControls&, const ShownControls&) = default;
+    };
+    std::optional<ShownControls> shownControls_;
     bool fileRequestServed_ = false;
     bool showingSplash_ = true;
     bool repaintWanted_ = false;

@@ -10,24 +10,45 @@
 #include <cmath>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
+#include <initializer_list>
 #include <optional>
+#include <vector>
+
+// WEBGL_multi_draw's call, as Emscripten's WebGL library provides it.
+extern "C" void glMultiDrawArraysWEBGL(GLenum mode, const GLint* firsts, const GLsizei* counts,
+                                       GLsizei drawCount);
 
 namespace kelmory {
 
 namespace {
 
 // Points are row vectors times Direct3D matrices. Uploaded as they lie in memory, WebGL
-// reads each such matrix as its transpose, which is the same transform for column vectors.
-// Direct3D's clip depth runs 0 .. w and WebGL's -w .. w. The colour arrives as the bytes of
-// an ARGB number in memory, B, G, R, A: the shader puts them in order.
-constexpr const char* VertexShaderSource = R"(#version 300 es
+// reads each such matrix as its transpose, which is the same transform for column vectors
+// (in a uniform block too: std140 keeps a mat4 column by column). Direct3D's clip depth runs
+// 0 .. w and WebGL's -w .. w. The colour arrives as the bytes of an ARGB number in memory,
+// B, G, R, A: the shader puts them in order.
+//
+// The transform is the draw's own: one uniform per draw call, or, where WebGL can make many
+// draws in one call (WEBGL_multi_draw), the draw's entry of a uniform block.
+constexpr const char* OneDrawTransform = R"(#version 300 es
+uniform mat4 worldViewProjection;
+#define TRANSFORM worldViewProjection
+)";
+
+constexpr GLsizei MaxDrawsInACall = 256; // 16 KB of transforms: the least block WebGL 2 allows
+constexpr const char* ManyDrawsTransform = R"(#version 300 es
+#extension GL_ANGLE_multi_draw : require
+layout(std140) uniform Draws { mat4 worldViewProjections[256]; };
+#define TRANSFORM worldViewProjections[gl_DrawID]
+)";
+
+constexpr const char* VertexShaderSource = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 diffuse;
-uniform mat4 worldViewProjection;
 uniform bool lighting;
 out vec4 colour;
 void main() {
-    vec4 clip = worldViewProjection * vec4(position, 1.0);
+    vec4 clip = TRANSFORM * vec4(position, 1.0);
     clip.z = 2.0 * clip.z - clip.w;
     gl_Position = clip;
     // There are no lights on this device: lit, every vertex is black.
@@ -48,26 +69,25 @@ constexpr std::uintptr_t ColourOffset = 24;
 
 // The context, shared by a device and its vertex buffers so that a buffer can always
 // delete its storage in the context that made it; the context goes with the last of them.
+// The canvas outlives every device on it.
 struct WebGLState {
-    explicit WebGLState(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE handle) : context(handle) {}
+    WebGLState(const WebCanvas& on, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE handle)
+        : canvas(on), context(handle) {}
     ~WebGLState() { emscripten_webgl_destroy_context(context); }
     WebGLState(const WebGLState&) = delete;
     WebGLState& operator=(const WebGLState&) = delete;
 
-    // Taken away by the browser (a GPU reset, too many contexts): nothing draws any more.
-    bool Lost() const { return emscripten_is_webgl_context_lost(context) != 0; }
+    // Taken away by the browser: nothing draws any more.
+    bool Lost() const { return canvas.ContextLost(); }
 
+    const WebCanvas& canvas;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context;
     const IDirect3DVertexBuffer8* stream = nullptr; // bound by SetStreamSource
 };
 
-// Every error WebGL has noted since the last look. Each look waits until the GPU process has
-// drawn everything asked of it so far: with software rendering a look at every frame took
-// 21 of the 25 ms a frame cost the page. So the device looks when it makes its resources,
-// and at Present no more than once in this interval; WebGL keeps each error until it is
-// looked at, so none is missed, only told a little later.
-constexpr double ErrorLookInterval = 1000; // milliseconds
-
+// Every error WebGL has noted since the last look. Each look waits for the GPU process (see
+// WebGLDirect3D.h): the device looks when it makes its resources, at start-up, and after a
+// frame only in a debug build.
 D3DResult WebGLErrors(const WebGLState& state) {
     if (state.Lost()) {
         return D3DResult::DriverInternalError;
@@ -80,9 +100,9 @@ D3DResult WebGLErrors(const WebGLState& state) {
     return result;
 }
 
-GLuint CompileShader(GLenum kind, const char* source) {
+GLuint CompileShader(GLenum kind, std::initializer_list<const char*> sources) {
     const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    glShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.begin(), nullptr);
     glCompileShader(shader);
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
@@ -93,10 +113,12 @@ GLuint CompileShader(GLenum kind, const char* source) {
     return shader;
 }
 
-// The program of the two shaders above; 0 when WebGL will not build it.
-GLuint BuildProgram() {
-    const GLuint vertex = CompileShader(GL_VERTEX_SHADER, VertexShaderSource);
-    const GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, FragmentShaderSource);
+// The program of the shaders above, with one transform per call or many; 0 when WebGL will
+// not build it.
+GLuint BuildProgram(bool manyDraws) {
+    const GLuint vertex = CompileShader(
+        GL_VERTEX_SHADER, {manyDraws ? ManyDrawsTransform : OneDrawTransform, VertexShaderSource});
+    const GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, {FragmentShaderSource});
     GLuint program = 0;
     if (vertex != 0 && fragment != 0) {
         program = glCreateProgram();
@@ -114,6 +136,59 @@ GLuint BuildProgram() {
     glDeleteShader(fragment);
     return program;
 }
+
+// The draws of a scene, kept until the state they are drawn in changes and then made in one
+// call: each call from the page's script into WebGL costs the page's thread more than the
+// drawing costs the GPU, and a frame of the puzzle makes some 140 draws. Each draw reads its
+// transform from its entry of the uniform block.
+class DrawBatch {
+public:
+    // Makes the block's buffer, bound to the program's block; false where WebGL cannot.
+    bool Create(GLuint program) {
+        const GLuint block = glGetUniformBlockIndex(program, "Draws");
+        if (block == GL_INVALID_INDEX) {
+            return false;
+        }
+        glUniformBlockBinding(program, block, 0);
+        glGenBuffers(1, &buffer_);
+        glBindBuffer(GL_UNIFORM_BUFFER, buffer_);
+        glBufferData(GL_UNIFORM_BUFFER, MaxDrawsInACall * GLsizeiptr(sizeof(D3DMatrix)), nullptr,
+                     GL_DYNAMIC_DRAW);
+        glBindBufferBase(GL_UNIFORM_BUFFER, 0, buffer_);
+        return true;
+    }
+    ~DrawBatch() { glDeleteBuffers(1, &buffer_); }
+
+    // A strip of `count` vertices from `first`, under `transform`.
+    void Add(GLint first, GLsizei count, const D3DMatrix& transform) {
+        if (firsts_.size() == std::size_t(MaxDrawsInACall)) {
+            Draw();
+        }
+        firsts_.push_back(first);
+        counts_.push_back(count);
+        transforms_.push_back(transform);
+    }
+    // Makes the draws kept so far, in the order they came, in the state WebGL is in now.
+    void Draw() {
+        if (firsts_.empty()) {
+            return;
+        }
+        glBindBuffer(GL_UNIFORM_BUFFER, buffer_);
+        glBufferSubData(GL_UNIFORM_BUFFER, 0, GLsizeiptr(transforms_.size() * sizeof(D3DMatrix)),
+                        transforms_.data());
+        glMultiDrawArraysWEBGL(GL_TRIANGLE_STRIP, firsts_.data(), counts_.data(),
+                               GLsizei(firsts_.size()));
+        firsts_.clear();
+        counts_.clear();
+        transforms_.clear();
+    }
+
+private:
+    GLuint buffer_ = 0;
+    std::vector<GLint> firsts_;
+    std::vector<GLsizei> counts_;
+    std::vector<D3DMatrix> transforms_;
+};
 
 class WebGLVertexBuffer final : public IDirect3DVertexBuffer8 {
 public:
@@ -174,15 +249,23 @@ private:
         : state_(std::move(state)), hasDepth_(depth) {}
     D3DResult Initialise();
 
+    // What a draw's state changes: the draws kept so far are made first.
+    void DrawKept() {
+        if (batch_) {
+            batch_->Draw();
+        }
+    }
+
     std::shared_ptr<WebGLState> state_;
     bool hasDepth_;
     GLuint program_ = 0;
-    GLint worldViewProjection_ = -1;
+    GLint worldViewProjection_ = -1; // with one draw per call
     GLint lighting_ = -1;
     GLuint vertexArray_ = 0;
+    std::optional<DrawBatch> batch_;         // with many draws per call
+    D3DMatrix transform_ = MatrixIdentity(); // the world-view-projection of the next draw
 
     DrawState draw_;
-    std::optional<double> lastErrorLook_; // when Present last looked for errors
 };
 
 D3DResult WebGLDevice::Create(const WebCanvas& canvas, bool depth,
@@ -202,7 +285,7 @@ D3DResult WebGLDevice::Create(const WebCanvas& canvas, bool depth,
     if (context <= 0) {
         return D3DResult::NotAvailable;
     }
-    auto state = std::make_shared<WebGLState>(context);
+    auto state = std::make_shared<WebGLState>(canvas, context);
     if (emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
         return D3DResult::NotAvailable;
     }
@@ -215,7 +298,17 @@ D3DResult WebGLDevice::Create(const WebCanvas& canvas, bool depth,
 }
 
 D3DResult WebGLDevice::Initialise() {
-    program_ = BuildProgram();
+    if (emscripten_webgl_enable_extension(state_->context, "WEBGL_multi_draw")) {
+        program_ = BuildProgram(true);
+        if (program_ != 0 && !batch_.emplace().Create(program_)) {
+            batch_.reset();
+            glDeleteProgram(program_);
+            program_ = 0;
+        }
+    }
+    if (program_ == 0) {
+        program_ = BuildProgram(false);
+    }
     if (program_ == 0) {
         return D3DResult::DriverInternalError;
     }
@@ -244,6 +337,7 @@ WebGLDevice::~WebGLDevice() {
 }
 
 D3DResult WebGLDevice::SetRenderState(RenderState state, std::uint32_t value) {
+    DrawKept();
     switch (state) {
     case RenderState::CullMode:
         if (value == CullNone) {
@@ -303,6 +397,7 @@ D3DResult WebGLDevice::Clear(std::uint32_t rectCount, std::uint32_t flags, std::
         ((flags & ClearZBuffer) != 0 && !hasDepth_)) {
         return D3DResult::InvalidCall;
     }
+    DrawKept();
     if (state_->Lost()) {
         return D3DResult::DriverInternalError;
     }
@@ -336,6 +431,7 @@ D3DResult WebGLDevice::EndScene() {
     if (!draw_.InScene()) {
         return D3DResult::InvalidCall;
     }
+    DrawKept();
     draw_.LeaveScene();
     return D3DResult::Ok;
 }
@@ -343,15 +439,11 @@ D3DResult WebGLDevice::EndScene() {
 // The browser shows the canvas once the page's code returns; what is left is to hear
 // whether anything went wrong.
 D3DResult WebGLDevice::Present() {
-    if (state_->Lost()) {
-        return D3DResult::DriverInternalError;
-    }
-    const double now = emscripten_get_now();
-    if (lastErrorLook_ && now - *lastErrorLook_ < ErrorLookInterval) {
-        return D3DResult::Ok;
-    }
-    lastErrorLook_ = now;
+#ifdef NDEBUG
+    return state_->Lost() ? D3DResult::DriverInternalError : D3DResult::Ok;
+#else
     return WebGLErrors(*state_);
+#endif
 }
 
 D3DResult WebGLDevice::SetStreamSource(std::uint32_t stream, IDirect3DVertexBuffer8* buffer,
@@ -362,8 +454,12 @@ D3DResult WebGLDevice::SetStreamSource(std::uint32_t stream, IDirect3DVertexBuff
         (buffer != nullptr && stride != PuzzleVertexSize)) {
         return D3DResult::InvalidCall;
     }
-    state_->stream = webBuffer;
     draw_.SetStreamVertices(webBuffer ? webBuffer->Length() / stride : 0);
+    if (webBuffer == state_->stream) {
+        return D3DResult::Ok; // the vertex array reads it already
+    }
+    DrawKept();
+    state_->stream = webBuffer;
     if (webBuffer == nullptr) {
         return D3DResult::Ok;
     }
@@ -395,9 +491,16 @@ D3DResult WebGLDevice::DrawPrimitive(PrimitiveType type, std::uint32_t start, st
         return D3DResult::InvalidCall;
     }
     if (const std::optional<D3DMatrix> all = draw_.TakeChangedWorldViewProjection()) {
-        glUniformMatrix4fv(worldViewProjection_, 1, GL_FALSE, &all->m[0][0]);
+        transform_ = *all;
+        if (!batch_) {
+            glUniformMatrix4fv(worldViewProjection_, 1, GL_FALSE, &transform_.m[0][0]);
+        }
     }
-    glDrawArrays(GL_TRIANGLE_STRIP, GLint(start), GLsizei(count + 2));
+    if (batch_) {
+        batch_->Add(GLint(start), GLsizei(count + 2), transform_);
+    } else {
+        glDrawArrays(GL_TRIANGLE_STRIP, GLint(start), GLsizei(count + 2));
+    }
     return D3DResult::Ok;
 }
 
@@ -463,6 +566,19 @@ std::pair<int, int> WebCanvas::PixelSize() const {
     int height = 0;
     emscripten_get_canvas_element_size(selector_.c_str(), &width, &height);
     return {width, height};
+}
+
+void WebCanvas::WatchContext(std::function<void()> lost) {
+    lost_ = std::move(lost);
+    emscripten_set_webglcontextlost_callback(
+        selector_.c_str(), this, EM_FALSE, [](int, const void*, void* canvas) {
+            auto& self = *static_cast<WebCanvas*>(canvas);
+            self.contextLost_ = true;
+            if (self.lost_) {
+                self.lost_();
+            }
+            return EM_FALSE; // not cancelled: the context is not wanted back
+        });
 }
 
 std::unique_ptr<IDirect3D8> WebGLDirectX8::Direct3DCreate() {

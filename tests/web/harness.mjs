@@ -26,8 +26,13 @@ const contentTypes = {
   '.webmanifest': 'application/manifest+json',
 };
 
-// Serves the page's folder, and nothing outside it, on 127.0.0.1 at a free port.
-export async function servePage(dir = pageDir) {
+// Serves the page's folder, and nothing outside it, on 127.0.0.1 at a free port. The page
+// needs no cross-origin isolation; `isolated` asks for it all the same (the benchmark's
+// clock then reads to a few microseconds, not to a tenth of a millisecond).
+export async function servePage(dir = pageDir, { isolated = false } = {}) {
+  const isolation = isolated ? {
+    'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp',
+  } : {};
   const server = createServer(async (request, response) => {
     const wanted = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const file = path.join(dir, wanted.endsWith('/') ? wanted + 'index.html' : wanted);
@@ -38,7 +43,8 @@ export async function servePage(dir = pageDir) {
     }
     try {
       const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-store' }).end(body);
+      response.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-store', ...isolation })
+        .end(body);
     } catch {
       response.writeHead(404).end();
     }
@@ -197,8 +203,8 @@ export function openMessage(page) {
   });
 }
 
-export async function waitForMessage(page) {
-  await page.waitForSelector('#messageBox[open]', { timeout: 15000 });
+export async function waitForMessage(page, timeout = 15000) {
+  await page.waitForSelector('#messageBox[open]', { timeout });
   return openMessage(page);
 }
 

@@ -8,13 +8,13 @@
 
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
-import { mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
+import { cp, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
   chooseMenu, differenceFromDesktop, frontCell, launchChromium, loadFile, openMessage, openPage,
-  picture, picturesRecorded, recordPictures, servePage, settled, swipe, waitForMessage,
+  pageDir, picture, picturesRecorded, recordPictures, servePage, settled, swipe, waitForMessage,
   waitForPuzzle,
 } from './harness.mjs';
 
@@ -487,30 +487,44 @@ describe('Hint and Solve', () => {
 });
 
 describe('Puzzle files', () => {
-  test('a loaded puzzle shows as the desktop draws the same board', async (context) => {
-    const game = await startGame();
-    const { page } = game;
-    await loadFile(page, await craftedFile('boa.mvn', boaPuzzle));
-    await page.waitForSelector('#mnoMode_1[aria-checked=true]');
-    await settled(page);
-    assert.equal(await page.$eval('#cmdUndo', (button) => button.disabled), true);
-    assert.equal(await openMessage(page), null);
+  // The page draws a frame in one call to WebGL where it has WEBGL_multi_draw, and draw by
+  // draw where it has not; the same picture either way.
+  const drawings = [
+    { how: '', beforeLoad: undefined },
+    { how: ', also where WebGL makes one draw a call', beforeLoad: () => {
+      const getExtension = WebGL2RenderingContext.prototype.getExtension;
+      WebGL2RenderingContext.prototype.getExtension = function (name) {
+        return name === 'WEBGL_multi_draw' ? null : getExtension.call(this, name);
+      };
+    } },
+  ];
+  for (const drawing of drawings) {
+    test(`a loaded puzzle shows as the desktop draws the same board${drawing.how}`,
+      async (context) => {
+        const game = await startGame({ beforeLoad: drawing.beforeLoad });
+        const { page } = game;
+        await loadFile(page, await craftedFile('boa.mvn', boaPuzzle));
+        await page.waitForSelector('#mnoMode_1[aria-checked=true]');
+        await settled(page);
+        assert.equal(await page.$eval('#cmdUndo', (button) => button.disabled), true);
+        assert.equal(await openMessage(page), null);
 
-    const snapshot = process.env.KELMORY_SNAPSHOT;
-    if (!snapshot || !existsSync(snapshot)) {
-      await finish(game);
-      context.skip('no kelmory-snapshot to compare with (set KELMORY_SNAPSHOT)');
-      return;
-    }
-    const size = await page.$eval('#picPuzzle3D', (canvas) => [canvas.width, canvas.height]);
-    assert.deepEqual(size, [476, 356]);
-    const differing = await differenceFromDesktop(page, snapshot,
-      { mode: 1, grid: Array.from(boaPuzzle.slice(6)) }, path.join(files, 'boa-reference.png'));
-    const share = `${(differing * 100).toFixed(3)} % of the pixels differ`;
-    context.diagnostic(share);
-    assert.ok(differing <= 0.005, share);
-    await finish(game);
-  });
+        const snapshot = process.env.KELMORY_SNAPSHOT;
+        if (!snapshot || !existsSync(snapshot)) {
+          await finish(game);
+          context.skip('no kelmory-snapshot to compare with (set KELMORY_SNAPSHOT)');
+          return;
+        }
+        const size = await page.$eval('#picPuzzle3D', (canvas) => [canvas.width, canvas.height]);
+        assert.deepEqual(size, [476, 356]);
+        const differing = await differenceFromDesktop(page, snapshot,
+          { mode: 1, grid: Array.from(boaPuzzle.slice(6)) }, path.join(files, 'boa-reference.png'));
+        const share = `${(differing * 100).toFixed(3)} % of the pixels differ`;
+        context.diagnostic(share);
+        assert.ok(differing <= 0.005, share);
+        await finish(game);
+      });
+  }
 
   const badFiles = [
     {
@@ -598,22 +612,125 @@ describe('Puzzle files', () => {
 });
 
 describe('The 3D device', () => {
-  test('a context the browser takes away ends the game with the device\'s failure',
-    async () => {
-      const game = await startGame();
+  // Loses the canvas's context through WEBGL_lose_context, as a reset of the GPU would.
+  const loseContext = (page) => page.evaluate(() => document.getElementById('picPuzzle3D')
+    .getContext('webgl2').getExtension('WEBGL_lose_context').loseContext());
+  const failure = {
+    title: 'Kelmory',
+    text: 'The 3D device failed while drawing the puzzle:\nClear failed: ' +
+      'DriverInternalError\nThe game has to end.',
+    buttons: ['OK'],
+  };
+  const moments = [
+    { when: 'while the splash shows', async lose(page) {
+      await page.waitForFunction(() => window.Module?.calledRun === true, { timeout: 30000 });
+      await loseContext(page);
+    } },
+    { when: 'with the puzzle at rest', async lose(page) {
+      await waitForPuzzle(page);
+      await loseContext(page);
+    } },
+    { when: 'while a move is on its way', async lose(page) {
+      await waitForPuzzle(page);
+      await page.click('#cmdTop_0');
+      await loseContext(page);
+    } },
+  ];
+  for (const moment of moments) {
+    test(`a context the browser takes away ${moment.when} ends the game with the device's ` +
+      'failure', async () => {
+      const game = await openPage(browser, server.url);
       const { page } = game;
-      await page.evaluate(() => document.getElementById('picPuzzle3D')
-        .getContext('webgl2').getExtension('WEBGL_lose_context').loseContext());
-      assert.deepEqual(await waitForMessage(page), {
-        title: 'Kelmory',
-        text: 'The 3D device failed while drawing the puzzle:\nClear failed: ' +
-          'DriverInternalError\nThe game has to end.',
-        buttons: ['OK'],
-      });
+      await moment.lose(page);
+      assert.deepEqual(await waitForMessage(page), failure);
       await page.click('#messageBox .ok');
       await page.waitForSelector('#endScreen:not([hidden])');
       // Chromium reports the lost context itself, as a warning; nothing else is amiss.
       game.problems = game.problems.filter((problem) => !/CONTEXT_LOST/.test(problem));
       await finish(game);
     });
+  }
+});
+
+describe('The solver', () => {
+  // A browser that has kept nothing yet: the solver's tables are made on its first visit.
+  let fresh;
+  before(async () => {
+    fresh = await launchChromium();
+  });
+  after(async () => {
+    await fresh?.close();
+  });
+
+  const status = (page) => page.$eval('#lblStatus', (label) => label.textContent);
+  const statusMatches = (page, pattern, timeout) => page.waitForFunction((source) =>
+    new RegExp(source).test(document.getElementById('lblStatus').textContent),
+  { timeout, polling: 200 }, pattern.source);
+  // How the page's tables came so far: the marks SolverBridge.js leaves.
+  const tablesMade = (page) => page.evaluate(() =>
+    performance.getEntriesByName('kelmory-solver-tables').map((mark) => mark.detail));
+
+  test('on a first visit Hint and Solve answer on the first tables while the game\'s are ' +
+    'made, in workers of the page\'s own with no cross-origin isolation, and par becomes ' +
+    'exact once they are', async () => {
+    const game = await openPage(fresh, server.url);
+    const { page } = game;
+    await waitForPuzzle(page);
+    // Served as any static server serves it: no isolation, so no memory shared with workers.
+    assert.deepEqual(await page.evaluate(() =>
+      [self.crossOriginIsolated, typeof SharedArrayBuffer]), [false, 'undefined']);
+    assert.deepEqual(page.workers().map((worker) => new URL(worker.url()).pathname),
+      ['/kelmory-solver.js', '/kelmory-solver.js', '/kelmory-solver.js']);
+
+    await chooseMenu(page, 'mnuPlay', 'mnuHint');
+    await statusMatches(page, /^Moves 1 · par (≤ )?\d+ · with help$/, 30000);
+    assert.deepEqual((await tablesMade(page)).filter((tables) => tables.kind === 'game'), [],
+      'the hint came before the game\'s tables');
+
+    await chooseMenu(page, 'mnuPlay', 'mnuSolve');
+    assert.equal((await waitForMessage(page, 120000)).title, 'Congratulations!');
+    await page.click('#messageBox .yes');
+    await statusMatches(page, /^Moves 0 · par \d+$/, 300000);
+    assert.equal((await tablesMade(page)).find((tables) =>
+      tables.mode === 'asps' && tables.kind === 'game')?.made, 'built');
+    await finish(game);
+  });
+
+  test('a later visit takes the game\'s tables from the browser\'s storage', async () => {
+    const game = await openPage(fresh, server.url);
+    await waitForPuzzle(game.page);
+    await statusMatches(game.page, /^Moves 0 · par \d+$/, 120000);
+    const asps = (await tablesMade(game.page)).filter((tables) => tables.mode === 'asps');
+    assert.deepEqual(asps.map((tables) => [tables.kind, tables.made]), [['game', 'kept']]);
+    await finish(game);
+  });
+
+  test('without its workers the page plays on, with neither hint nor par, and starts no ' +
+    'more of them', async () => {
+    const withoutSolver = await mkdtemp(path.join(files, 'page-'));
+    await cp(pageDir, withoutSolver, { recursive: true });
+    await rm(path.join(withoutSolver, 'kelmory-solver.js'));
+    const bare = await servePage(withoutSolver);
+    try {
+      const game = await openPage(browser, bare.url);
+      const { page } = game;
+      await waitForPuzzle(page);
+      assert.equal(await status(page), 'Moves 0');
+      await page.click('#cmdTop_0');
+      await statusMatches(page, /^Moves 1$/, 15000);
+      await chooseMenu(page, 'mnuPlay', 'mnuHint');
+      await new Promise((resolve) => setTimeout(resolve, 1000));
+      assert.equal(await status(page), 'Moves 1', 'no hint was made');
+      await page.click('#cmdTop_1');
+      await statusMatches(page, /^Moves 2$/, 15000);
+      // The three workers failed once each; none was started again.
+      const expected = (problem) => /kelmory-solver\.js/.test(problem) ||
+        /The solver's .* failed/.test(problem);
+      assert.equal(game.problems.filter((problem) => /The solver's/.test(problem)).length, 3);
+      game.problems = game.problems.filter((problem) => !expected(problem));
+      await finish(game);
+    } finally {
+      await bare.close();
+    }
+  });
 });
