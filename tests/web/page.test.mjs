@@ -280,9 +280,10 @@ describe('Playing on the puzzle itself', () => {
   });
 
   test('a swipe on the puzzle never scrolls the page', async () => {
-    // A window too low for the page: it scrolls, but not from the puzzle.
-    const game = await startWithTheBoard({ touch: true, width: 700, height: 320 });
+    // A page taller than the window: it scrolls, but not from the puzzle.
+    const game = await startWithTheBoard({ touch: true });
     const { page } = game;
+    await page.evaluate(() => { document.body.style.minHeight = '300vh'; });
     const scrolled = () => page.evaluate(() => [window.scrollX, window.scrollY]);
     await swipe(page, await frontCell(page, 1), 0, -80);
     await settled(page);

@@ -77,6 +77,12 @@ describe('Phones and tablets', () => {
           return [id, getComputedStyle(element).display === 'none' ? null
             : [box.left, box.top, box.right, box.bottom]];
         })),
+        // What a finger pressing the middle of each control would press.
+        pressed: Object.fromEntries(ids.map((id) => {
+          const box = document.getElementById(id).getBoundingClientRect();
+          const under = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+          return [id, under?.closest('[id]')?.id ?? null];
+        })),
         canvas: (() => {
           const canvas = document.getElementById('picPuzzle3D');
           const box = canvas.getBoundingClientRect();
@@ -97,6 +103,9 @@ describe('Phones and tablets', () => {
           `${id} lies at ${box.map(Math.round)}, off the screen`);
         assert.ok(right - left >= 44 && bottom - top >= 44,
           `${id} is ${Math.round(right - left)} x ${Math.round(bottom - top)}`);
+        const pressed = seen.pressed[id];
+        assert.ok(pressed === id || (id === 'picPuzzle' && pressed === 'picPuzzle3D'),
+          `a press on the middle of ${id} reaches ${pressed}`);
       }
       const [cssWidth, cssHeight] = seen.canvas.css;
       assert.ok(Math.abs(cssWidth * 3 - cssHeight * 4) <= 8, `the view is ${cssWidth} x ${cssHeight}`);
