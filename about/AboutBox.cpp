@@ -3,7 +3,7 @@
 
 #include "AboutBox.h"
 
-#include "about/Version.h"
+#include "game/AboutTexts.h"
 #include "dialogs/GameDialogs.h"
 #include "dialogs/WindowDesign.h"
 
@@ -104,8 +104,6 @@ AboutBox::AboutBox(QWidget* owner, GameDialogs& dialogs, SysInfoPlatform& platfo
     lblDisclaimer_ = Label(this, "lblDisclaimer", Twips(240, 2918, 2610, 690),
                            TimesNewRomanFont(CaptionPixels, false));
     KeepBlackTextReadable(lblDisclaimer_);
-    lblDisclaimer_->setText(tr("Warning:  The puzzles we have created are challenging "
-                               "beyond belief!  Play at your sanity's risk!"));
     cmdOK_ = Button(this, "cmdOK", tr("OK"), Twips(3089, 2865, 1620, 345));
     cmdSysInfo_ = Button(this, "cmdSysInfo", tr("&System Info..."), Twips(3089, 3315, 1620, 345));
     // OK is the default button, and Esc closes the box as it does.
@@ -116,26 +114,19 @@ AboutBox::AboutBox(QWidget* owner, GameDialogs& dialogs, SysInfoPlatform& platfo
     fillTexts();
 }
 
-QString AboutBox::CreditText() {
-    return tr("Morvane 3D Puzzles\r\n"
-              "A cylinder of snakes to set right.\r\n"
-              "\r\n"
-              "Made by the Kelmory team.");
-}
-
 void AboutBox::fillTexts() {
-    const QString title = QString::fromLatin1(ApplicationTitle);
-    setWindowTitle(tr("About %1").arg(title));
-    lblVersion_->setText(
-        tr("Version %1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision));
-    lblTitle_->setText(title);
-    lblDescription_->setText(DisplayText(CreditText()));
+    const AboutTexts texts = AboutBoxTexts();
+    setWindowTitle(ShownText(texts.caption));
+    lblTitle_->setText(ShownText(texts.title));
+    lblVersion_->setText(ShownText(texts.version));
+    lblDescription_->setText(DisplayText(ShownText(texts.credit)));
+    lblDisclaimer_->setText(ShownText(texts.disclaimer));
 }
 
 void AboutBox::startSystemInfo() {
     if (!StartSysInfo(platform_)) {
         dialogs_.ShowMessage(this, QString::fromLatin1(ApplicationTitle),
-                             tr("System Information Is Unavailable At This Time"));
+                             ShownText(AboutBoxTexts().systemInfoUnavailable));
     }
 }
 

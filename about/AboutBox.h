@@ -28,9 +28,6 @@ public:
     // `platform` says how to find and start the system-information tool.
     AboutBox(QWidget* owner, GameDialogs& dialogs, SysInfoPlatform& platform);
 
-    // The credit text, lines broken with CR LF.
-    static QString CreditText();
-
 private:
     void fillTexts();
     void startSystemInfo();

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Copyright 2026 The Kelmory developers
 
-// Every text the game itself says (game/GameText.cpp), as its English source, under the
-// translation context "Game" in which ShownText looks them up. The game's core knows nothing
-// of Qt; this list is where Qt's translation tools find its texts. A text added to the game
-// belongs here too, and in the translations.
+// Every text the game itself says (game/GameText.cpp, game/AboutTexts.cpp), as its English
+// source, under the translation context "Game" in which ShownText looks them up. The game's
+// core knows nothing of Qt; this list is where Qt's translation tools find its texts. A text
+// added to the game belongs here too, and in the translations.
 
 #include "GameDialogs.h"
 
@@ -76,6 +76,16 @@ const std::vector<const char*>& GameTextSources() {
         QT_TRANSLATE_NOOP("Game", "green snake's head"),
         QT_TRANSLATE_NOOP("Game", "green snake's body"),
         QT_TRANSLATE_NOOP("Game", "green snake's tail"),
+        // The About box (game/AboutTexts.cpp).
+        QT_TRANSLATE_NOOP("Game", "About %1"),
+        QT_TRANSLATE_NOOP("Game", "Version %1.%2.%3"),
+        QT_TRANSLATE_NOOP("Game", "Morvane 3D Puzzles\r\n"
+                                  "A cylinder of snakes to set right.\r\n"
+                                  "\r\n"
+                                  "Made by the Kelmory team."),
+        QT_TRANSLATE_NOOP("Game", "Warning:  The puzzles we have created are challenging beyond "
+                                  "belief!  Play at your sanity's risk!"),
+        QT_TRANSLATE_NOOP("Game", "System Information Is Unavailable At This Time"),
     };
     return sources;
 }

@@ -260,38 +260,9 @@ Es könnte jedoch eine gültige Datei für ein anderes Morvane 3D Puzzle sein.</
         <source>green snake&apos;s tail</source>
         <translation>Schwanz der grünen Schlange</translation>
     </message>
-</context>
-<context>
-    <name>QtGameDialogs</name>
-    <message>
-        <source>Morvane 3D Saved Puzzle Files (*.mvn *.MVN)</source>
-        <translation>Gespeicherte Morvane-3D-Puzzles (*.mvn *.MVN)</translation>
-    </message>
-    <message>
-        <source>All Files (*)</source>
-        <translation>Alle Dateien (*)</translation>
-    </message>
-</context>
-<context>
-    <name>ViewBar</name>
-    <message>
-        <source>%1 degrees</source>
-        <translation>%1 Grad</translation>
-    </message>
-</context>
-<context>
-    <name>kelmory::AboutBox</name>
     <message>
         <source>Warning:  The puzzles we have created are challenging beyond belief!  Play at your sanity&apos;s risk!</source>
         <translation>Warnung:  Unsere Puzzles sind unglaublich herausfordernd!  Spielen auf eigene Gefahr für Ihren Verstand!</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>&amp;System Info...</source>
-        <translation>&amp;Systeminfo...</translation>
     </message>
     <message>
         <source>Morvane 3D Puzzles<byte value="xd"/>
@@ -314,6 +285,35 @@ Vom Kelmory-Team.</translation>
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Die Systeminformationen sind zurzeit nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>QtGameDialogs</name>
+    <message>
+        <source>Morvane 3D Saved Puzzle Files (*.mvn *.MVN)</source>
+        <translation>Gespeicherte Morvane-3D-Puzzles (*.mvn *.MVN)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ViewBar</name>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 Grad</translation>
+    </message>
+</context>
+<context>
+    <name>kelmory::AboutBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Systeminfo...</translation>
     </message>
 </context>
 <context>

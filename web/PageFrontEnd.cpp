@@ -3,9 +3,9 @@
 
 #include "PageFrontEnd.h"
 
+#include "game/AboutTexts.h"
 #include "game/PuzzleDescription.h"
 #include "savefile/PuzzleLink.h"
-#include "web/AboutTexts.h"
 #include "web/Page.h"
 #include "web/PageWorkers.h"
 
@@ -80,10 +80,11 @@ GameTime PageFrontEnd::Now() const {
 // ---- Start-up -----------------------------------------------------------------------------
 
 void PageFrontEnd::Start() {
-    const AboutTexts about = PageAboutTexts();
-    kelmory_page_set_about(about.caption.c_str(), about.title.c_str(), about.version.c_str(),
-                           about.credit.c_str(), about.disclaimer.c_str(),
-                           about.noSystemInfo.c_str());
+    const AboutTexts about = AboutBoxTexts();
+    kelmory_page_set_about(about.caption.English().c_str(), about.title.English().c_str(),
+                           about.version.English().c_str(), about.credit.English().c_str(),
+                           about.disclaimer.English().c_str(),
+                           about.systemInfoUnavailable.English().c_str());
     kelmory_page_show_splash(1);
     game_.Start(Now()); // the splash's two seconds count from here
 

@@ -3,6 +3,7 @@
 
 #include "WindowFixture.h"
 #include "about/AboutBox.h"
+#include "game/AboutTexts.h"
 
 #include <QAction>
 #include <QLabel>
@@ -51,7 +52,9 @@ TEST_F(About, ShowsTitleVersionCreditsAndWarning) {
     EXPECT_EQ(text("lblTitle"), QStringLiteral("Kelmory"));
     EXPECT_EQ(text("lblVersion"), QStringLiteral("Version 1.0.0"));
     EXPECT_TRUE(text("lblDescription").contains(QStringLiteral("Morvane 3D Puzzles")));
-    EXPECT_TRUE(AboutBox::CreditText().contains(QStringLiteral("\r\n")));
+    EXPECT_NE(AboutBoxTexts().credit.English().find("\r\n"), std::string::npos)
+        << "the credit keeps the game's CR LF line breaks";
+    EXPECT_FALSE(text("lblDescription").contains(QLatin1Char('\r'))) << "shown as one break each";
     EXPECT_EQ(text("lblDisclaimer"),
               QStringLiteral("Warning:  The puzzles we have created are challenging beyond "
                              "belief!  Play at your sanity's risk!"));

@@ -6,6 +6,7 @@
 
 #include "WindowFixture.h"
 #include "app/Translations.h"
+#include "game/AboutTexts.h"
 #include "game/PuzzleDescription.h"
 
 #include <QGroupBox>
@@ -52,6 +53,8 @@ TEST_F(German, TheGameSpeaksGerman) {
     EXPECT_EQ(ShownText(MessageFor(DialogKind::ConfirmExit).text),
               QStringLiteral("Das aktuelle Puzzle wurde nicht gespeichert.\r\n"
                              "Möchten Sie Kelmory trotzdem beenden?"));
+    EXPECT_EQ(ShownText(AboutBoxTexts().caption), QStringLiteral("Über Kelmory"));
+    EXPECT_TRUE(ShownText(AboutBoxTexts().disclaimer).startsWith(QStringLiteral("Warnung:  ")));
 }
 
 TEST_F(German, TheWindowsCaptionsAreGermanTheirAccessKeysApart) {
@@ -103,6 +106,9 @@ TEST_F(German, EveryTextOfTheGameIsListedAndTranslated) {
             }
         }
     }
+    const AboutTexts about = AboutBoxTexts();
+    texts.insert(texts.end(), {about.caption, about.title, about.version, about.credit,
+                               about.disclaimer, about.systemInfoUnavailable});
     // The puzzle in words, with every phrase it is made of: each side of boards in both modes,
     // snakes whole and mixed, the empty cell on every side.
     SliderHandling board;
@@ -126,7 +132,8 @@ TEST_F(German, EveryTextOfTheGameIsListedAndTranslated) {
             continue;
         }
         EXPECT_TRUE(listed.count(text.source));
-        if (std::string(text.source) != "%1" && std::string(text.source) != "%1 %2") {
+        const std::set<std::string> sameInGerman = {"%1", "%1 %2", "Version %1.%2.%3"};
+        if (!sameInGerman.count(text.source)) {
             EXPECT_NE(QCoreApplication::translate("Game", text.source),
                       QString::fromUtf8(text.source));
         }
