@@ -106,15 +106,17 @@ std::unique_ptr<TimedWindow> StartedWithoutSplash(benchmark::State& state) {
 
 void BM_StartUpToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
-        const std::unique_ptr<TimedWindow> window = StartedWithoutSplash(state);
+        std::unique_ptr<TimedWindow> window = StartedWithoutSplash(state);
         if (!window) {
             return;
         }
         RunEventsUntil(
             window.get(), [&] { return !window->drawnAt.empty(); }, 10000);
+        // Closing the game (its solver's threads joined) is not start-up.
         state.PauseTiming();
         window->hide();
         QApplication::processEvents();
+        window.reset();
         state.ResumeTiming();
     }
 }

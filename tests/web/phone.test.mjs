@@ -29,9 +29,14 @@ before(async () => {
   files = await mkdtemp(path.join(tmpdir(), 'kelmory-phone-test-'));
 });
 
+// The servers of the pages' private copies, closed here too when a test fails before it
+// closes its own: an open server would keep this test file from ending.
+const copyServers = [];
+
 after(async () => {
   await browser?.close();
   await server?.close();
+  await Promise.all(copyServers.map((copyServer) => copyServer.close()));
   await rm(files, { recursive: true, force: true });
 });
 
@@ -161,7 +166,9 @@ describe('Offline', () => {
   async function privateCopy() {
     const dir = await mkdtemp(path.join(files, 'page-'));
     await cp(pageDir, dir, { recursive: true });
-    return { dir, server: await servePage(dir) };
+    const copyServer = await servePage(dir);
+    copyServers.push(copyServer);
+    return { dir, server: copyServer };
   }
   const keptBuilds = (page) => page.evaluate(async () => {
     await navigator.serviceWorker.ready;
@@ -218,10 +225,19 @@ describe('Offline', () => {
     await finish(second);
 
     // Once no page of the old build is open, the new build's worker takes over, and only its
-    // files are kept.
-    const third = await openPage(browser, copy.server.url);
+    // files are kept. (A closed page's solver workers end a moment after it: a page opened
+    // meanwhile is still the old build's, and is closed and opened again.)
+    let third;
+    for (let tries = 0; ; ++tries) {
+      third = await openPage(browser, copy.server.url);
+      await waitForPuzzle(third.page);
+      if (isSecondBuild(await servedPage(third.page)) || tries === 20) {
+        break;
+      }
+      await finish(third);
+      await new Promise((resolve) => setTimeout(resolve, 500));
+    }
     const { page } = third;
-    await waitForPuzzle(page);
     await page.waitForFunction(async (old) => {
       const names = (await caches.keys()).filter((name) => name.startsWith('kelmory-'));
       return names.length === 1 && names[0] !== old;
