@@ -70,7 +70,7 @@ GestureOutcome GestureInterpreter::Pointer(const PointerEvent& event, const Puzz
             pressed_ = PickAt(screen.frame, screen.size, event.at);
             viewAtPress_ = screen.frame.view;
         }
-        return {};
+        return std::monostate{};
     case PointerAction::Move:
         return Dragged(event.at, screen);
     case PointerAction::Up: {
@@ -85,9 +85,9 @@ GestureOutcome GestureInterpreter::Pointer(const PointerEvent& event, const Puzz
     }
     case PointerAction::Cancel:
         state_ = State::Idle; // the view stays where the drag had taken it
-        return {};
+        return std::monostate{};
     }
-    return {};
+    return std::monostate{};
 }
 
 GestureOutcome GestureInterpreter::Dragged(ViewPoint at, const PuzzleScreen& screen) {
@@ -99,7 +99,7 @@ GestureOutcome GestureInterpreter::Dragged(ViewPoint at, const PuzzleScreen& scr
     }
     if (state_ != State::Pressed ||
         std::hypot(at.x - pressedAt_.x, at.y - pressedAt_.y) <= screen.dragDistance) {
-        return {};
+        return std::monostate{};
     }
     if (pressed_.kind == Pick::Kind::Nothing) {
         state_ = State::DraggingView;
@@ -107,12 +107,12 @@ GestureOutcome GestureInterpreter::Dragged(ViewPoint at, const PuzzleScreen& scr
     }
     state_ = State::Spent;
     if (!OnCell(pressed_) || !IsLayerRow(pressed_.cell.row)) {
-        return {}; // a middle tile does not turn
+        return std::monostate{}; // a middle tile does not turn
     }
     const std::optional<ViewPoint> left =
         LeftTurnDirection(viewAtPress_, screen.size, pressed_.point);
     if (!left) {
-        return {};
+        return std::monostate{};
     }
     // Sideways means closer to the way the layer's tiles move on screen than across it.
     const double dx = at.x - pressedAt_.x;
@@ -120,7 +120,7 @@ GestureOutcome GestureInterpreter::Dragged(ViewPoint at, const PuzzleScreen& scr
     const double along = dx * left->x + dy * left->y;
     const double across = std::abs(dx * left->y - dy * left->x);
     if (std::abs(along) < across) {
-        return {};
+        return std::monostate{};
     }
     return TurnMove(LayerOfRow(pressed_.cell.row),
                     along > 0 ? TurnDirection::Left : TurnDirection::Right);

@@ -45,7 +45,10 @@ std::string PuzzleLink(PuzzleMode mode, const TileGrid& grid) {
     const PuzzleFileBytes bytes = EncodePuzzle(mode, grid);
     std::string link = "mode=" + std::to_string(ModeCode(mode)) + "&grid=";
     for (std::size_t i = 0; i < Cells; ++i) {
-        link += (i == 0 ? "" : ",") + std::to_string(bytes[GridOffset + i]);
+        if (i > 0) {
+            link += ',';
+        }
+        link += std::to_string(bytes[GridOffset + i]);
     }
     return link;
 }

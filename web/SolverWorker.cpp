@@ -76,8 +76,8 @@ bool SolverWorker::TakeTables(PuzzleMode mode, TableKind kind,
 
 void SolverWorker::Ask(AdviceRequest request) {
     const PackedBoard board = PackedBoard::From(request.board);
-    std::optional<std::vector<Move>> known = request.known;
-    asked_ = Asked{std::move(request), board, std::move(known), false, std::nullopt};
+    asked_.emplace(Asked{std::move(request), board, std::nullopt, false, std::nullopt});
+    asked_->best = asked_->request.known;
     Continue();
 }
 
