@@ -67,6 +67,8 @@ public:
     const char* DrawIdExtensionLine() const override {
         return "#extension GL_ANGLE_multi_draw : require";
     }
+    // The page shows the game's own message about the device and says no more.
+    void ReportFailure(const std::string&) override {}
     // Each question for WebGL's errors waits for the GPU process (see WebGLDirect3D.h).
     bool ChecksEachFrame() const override {
 #ifdef NDEBUG

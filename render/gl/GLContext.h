@@ -10,6 +10,7 @@
 #include "render/gl/GLFunctions.h"
 
 #include <optional>
+#include <string>
 
 namespace kelmory {
 
@@ -39,6 +40,8 @@ public:
     // The shader line that gives each draw of a many-draws call its gl_DrawID; used only
     // where Functions() has glMultiDrawArrays.
     virtual const char* DrawIdExtensionLine() const = 0;
+    // Says why the device cannot draw, where the front end has somewhere to say it.
+    virtual void ReportFailure(const std::string& reason) = 0;
     // Whether asking GL for its errors after each frame costs little (it makes a browser's
     // page wait for its GPU process).
     virtual bool ChecksEachFrame() const = 0;

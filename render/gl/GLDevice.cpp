@@ -8,7 +8,6 @@
 #include "render/gl/DrawBatch.h"
 #include "render/gl/GLProgram.h"
 
-#include <cstdio>
 #include <optional>
 
 namespace kelmory {
@@ -154,7 +153,7 @@ D3DResult GLDevice::Initialise() {
         program_ = GLProgram::Build(gl_, context.ShaderVersionLine(), nullptr, log);
     }
     if (!program_.Valid()) {
-        ReportDeviceFailure("the shaders cannot be built: " + log);
+        shared_->context->ReportFailure("the shaders cannot be built: " + log);
         return D3DResult::DriverInternalError;
     }
     gl_.glGenVertexArrays(1, &vertexArray_);
@@ -173,7 +172,8 @@ D3DResult GLDevice::Initialise() {
     gl_.glCullFace(GL_BACK);
     const D3DResult result = shared_->Errors();
     if (result != D3DResult::Ok) {
-        ReportDeviceFailure(std::string("setting up the device failed with ") + ResultName(result));
+        shared_->context->ReportFailure(std::string("setting up the device failed with ") +
+                                        ResultName(result));
     }
     return result;
 }
@@ -234,7 +234,7 @@ D3DResult GLDevice::CreateVertexBuffer(std::uint32_t length, std::uint32_t, std:
         return D3DResult::InvalidCall;
     }
     if (!shared_->context->MakeCurrent()) {
-        ReportDeviceFailure("the GL context cannot draw");
+        shared_->context->ReportFailure("the GL context cannot draw");
         return D3DResult::DriverInternalError;
     }
     GLuint name = 0;
@@ -244,8 +244,8 @@ D3DResult GLDevice::CreateVertexBuffer(std::uint32_t length, std::uint32_t, std:
     const D3DResult result = shared_->Errors();
     if (result != D3DResult::Ok) {
         gl_.glDeleteBuffers(1, &name);
-        ReportDeviceFailure("no vertex buffer of " + std::to_string(length) +
-                            " bytes can be made: " + ResultName(result));
+        shared_->context->ReportFailure("no vertex buffer of " + std::to_string(length) +
+                                        " bytes can be made: " + ResultName(result));
         return result;
     }
     buffer = std::make_unique<GLVertexBuffer>(shared_, name, length);
@@ -405,7 +405,7 @@ D3DResult CreateGLDevice(std::uint32_t adapter, DeviceType type, const DeviceWin
         return made;
     }
     if (!context->MakeCurrent()) {
-        ReportDeviceFailure("the GL context cannot draw");
+        context->ReportFailure("the GL context cannot draw");
         return D3DResult::NotAvailable;
     }
     auto made = std::make_unique<GLDevice>(std::make_shared<GLShared>(std::move(context)), depth);
@@ -419,10 +419,6 @@ D3DResult CreateGLDevice(std::uint32_t adapter, DeviceType type, const DeviceWin
 GLContext* ContextOf(IDirect3DDevice8* device) {
     auto* glDevice = dynamic_cast<GLDevice*>(device);
     return glDevice ? &glDevice->Context() : nullptr;
-}
-
-void ReportDeviceFailure(const std::string& reason) {
-    std::fprintf(stderr, "kelmory: 3D: %s\n", reason.c_str());
 }
 
 } // namespace kelmory

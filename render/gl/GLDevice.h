@@ -23,17 +23,13 @@ using MakeGLContext = std::function<D3DResult(bool depth, std::unique_ptr<GLCont
 // IDirect3D8::CreateDevice for a GL front end: checks that the arguments ask for the one
 // kind of device it makes (on adapter 0, drawing into a window of the front end's own,
 // `window`, null when it is not one; with a 16-bit depth buffer or none), has `makeContext`
-// make its context and makes the device on that, set up as Direct3D's devices start. Says
-// why on standard error when the device cannot be made.
+// make its context and makes the device on that, set up as Direct3D's devices start. The
+// context says why when the device cannot be made (GLContext::ReportFailure).
 D3DResult CreateGLDevice(std::uint32_t adapter, DeviceType type, const DeviceWindow* window,
                          const PresentParameters& parameters, const MakeGLContext& makeContext,
                          std::unique_ptr<IDirect3DDevice8>& device);
 
 // The context a device of CreateGLDevice draws with; null for any other device.
 GLContext* ContextOf(IDirect3DDevice8* device);
-
-// Why there is no 3D, for the player who starts the game from a terminal and for a bug
-// report: the game's own message says only that the device could not be made.
-void ReportDeviceFailure(const std::string& reason);
 
 } // namespace kelmory

@@ -3,9 +3,8 @@
 
 #include "QtGLContext.h"
 
-#include "render/gl/GLDevice.h"
-
 #include <QOpenGLFunctions>
+#include <cstdio>
 
 namespace kelmory {
 
@@ -90,6 +89,10 @@ QtGLContext::~QtGLContext() {
     }
 }
 
+void QtGLContext::ReportFailure(const std::string& reason) {
+    ReportDeviceFailure(reason);
+}
+
 bool QtGLContext::MakeCurrent() {
     return context_->makeCurrent(target_.Surface());
 }
@@ -134,6 +137,11 @@ QImage QtGLContext::Grab() {
         return {};
     }
     return framebuffer_->toImage(true).convertToFormat(QImage::Format_RGB32);
+}
+
+void ReportDeviceFailure(const std::string& reason) {
+    const std::string line = "kelmory: 3D: " + reason + "\n";
+    std::fputs(line.c_str(), stderr);
 }
 
 } // namespace kelmory

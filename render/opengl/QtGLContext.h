@@ -15,6 +15,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace kelmory {
@@ -36,6 +37,8 @@ public:
     const char* ShaderVersionLine() const override { return "#version 330 core"; }
     // OpenGL 3.3 has no many-draws call with gl_DrawID.
     const char* DrawIdExtensionLine() const override { return nullptr; }
+    // On standard error, as everything the desktop says about its 3D.
+    void ReportFailure(const std::string& reason) override;
     bool ChecksEachFrame() const override { return true; }
 
     // The last frame drawn off screen; a null image on screen.
@@ -52,5 +55,9 @@ private:
     std::unique_ptr<QOpenGLFramebufferObject> framebuffer_; // off screen only
     QSize boundSize_; // the picture's size when the context was last bound to it
 };
+
+// Why there is no 3D, on standard error, for the player who starts the game from a terminal
+// and for a bug report: the game's own message says only that the device could not be made.
+void ReportDeviceFailure(const std::string& reason);
 
 } // namespace kelmory
