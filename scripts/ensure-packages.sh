@@ -4,7 +4,7 @@
 # when any is missing. Needs root or sudo only when something has to be installed.
 
 # What building and playing the game needs.
-KELMORY_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libqt6opengl6-dev libgl-dev libglm-dev libgl1-mesa-dri
+KELMORY_BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libqt6opengl6-dev libgl-dev libgles-dev libglm-dev libgl1-mesa-dri
     qt6-tools-dev qt6-l10n-tools)
 # What the game needs to look as designed: fonts with the metrics of its captions' fonts;
 # and Qt's own translations, for its buttons and file dialog in the player's language.

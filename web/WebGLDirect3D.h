@@ -3,13 +3,12 @@
 
 #pragma once
 
-// The 3D interface on WebGL 2, drawing into a canvas of the page. Its conventions are the
-// interface's own (Direct3D's); the shaders turn them into WebGL's, as the desktop's OpenGL
-// backend does. A context the browser takes away makes every later call fail, and so the
-// frame that meets it reports the device's failure. The device hears of that from the
-// canvas's event, not by asking WebGL for its errors: each such question waits until the
-// GPU process has drawn everything asked of it so far, tens of milliseconds with software
-// rendering. Only a debug build asks, after every frame.
+// The 3D interface on WebGL 2, drawing into a canvas of the page: the game's one GL device
+// (render/gl/) on the canvas's context. A context the browser takes away makes every later
+// call fail, and so the frame that meets it reports the device's failure. The device hears
+// of that from the canvas's event, not by asking WebGL for its errors: each such question
+// waits until the GPU process has drawn everything asked of it so far, tens of milliseconds
+// with software rendering. Only a debug build asks, after every frame.
 
 #include "render/Direct3D8.h"
 

@@ -4,6 +4,7 @@
 // The OpenGL backend's pictures, read back pixel by pixel. Where a colour should be is
 // worked out here from the camera's matrices, never taken from a screenshot.
 
+#include "DeviceStates.h"
 #include "Frames.h"
 #include "render/MatrixBuilders.h"
 #include "render/PuzzleRenderer.h"
@@ -234,6 +235,17 @@ TEST(OpenGLDevice, ClipsWhatLiesNearerThanTheNearPlane) {
         const QImage image = GrabFrame(&device);
         EXPECT_EQ(image.pixel(32, 24) & 0xFFFFFF, depth < 1 ? Background : 0xFF0000u);
     }
+}
+
+// The same picture as the page's test draws in the browser, on the same device.
+TEST(OpenGLDevice, MapsRenderStatesCullingAndDepthAsDirect3DDoes) {
+    OffscreenTarget target(QSize(testing::DeviceStatesWidth, testing::DeviceStatesHeight));
+    PuzzleDevice renderer([] { return std::make_unique<OpenGLDirectX8>(); });
+    ASSERT_TRUE(renderer.InitDirect3D(&target));
+    IDirect3DDevice8* device = renderer.D3DDevice();
+    const std::vector<std::string> faults = testing::DeviceStateFaults(
+        *device, [device](int x, int y) { return std::uint32_t(GrabFrame(device).pixel(x, y)); });
+    EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 TEST(PuzzleWindowOnScreen, PresentsEachFrameToTheWindow) {

@@ -487,17 +487,21 @@ describe('Hint and Solve', () => {
     });
 });
 
+// Runs in a page before its own scripts: WebGL offers no WEBGL_multi_draw there, as some
+// browsers do not.
+function hideMultiDraw() {
+  const getExtension = WebGL2RenderingContext.prototype.getExtension;
+  WebGL2RenderingContext.prototype.getExtension = function (name) {
+    return name === 'WEBGL_multi_draw' ? null : getExtension.call(this, name);
+  };
+}
+
 describe('Puzzle files', () => {
   // The page draws a frame in one call to WebGL where it has WEBGL_multi_draw, and draw by
   // draw where it has not; the same picture either way.
   const drawings = [
     { how: '', beforeLoad: undefined },
-    { how: ', also where WebGL makes one draw a call', beforeLoad: () => {
-      const getExtension = WebGL2RenderingContext.prototype.getExtension;
-      WebGL2RenderingContext.prototype.getExtension = function (name) {
-        return name === 'WEBGL_multi_draw' ? null : getExtension.call(this, name);
-      };
-    } },
+    { how: ', also where WebGL makes one draw a call', beforeLoad: hideMultiDraw },
   ];
   for (const drawing of drawings) {
     test(`a loaded puzzle shows as the desktop draws the same board${drawing.how}`,
@@ -613,6 +617,31 @@ describe('Puzzle files', () => {
 });
 
 describe('The 3D device', () => {
+  // The picture of the device's render states that the desktop's pixel tests draw too
+  // (tests/render/DeviceStates.h), on a test page of its own beside the game's page: its
+  // program draws it on the canvas, reads it back and leaves what it found in
+  // window.deviceStates. Both ways the device draws: many draws a call, and one.
+  const drawings = [
+    { how: 'many draws a call', manyDraws: true, beforeLoad: undefined },
+    { how: 'one draw a call', manyDraws: false, beforeLoad: hideMultiDraw },
+  ];
+  for (const drawing of drawings) {
+    test(`the device culls, tests depth and lights as Direct3D does, drawing ${drawing.how}`,
+      async () => {
+        const states = await servePage(path.join(pageDir, '..', 'device-states'));
+        try {
+          const game = await openPage(browser, states.url, { beforeLoad: drawing.beforeLoad });
+          await game.page.waitForFunction(() => window.deviceStates !== undefined,
+            { timeout: 30000 });
+          assert.deepEqual(await game.page.evaluate(() => window.deviceStates),
+            { made: true, manyDraws: drawing.manyDraws, faults: [] });
+          await finish(game);
+        } finally {
+          await states.close();
+        }
+      });
+  }
+
   // Loses the canvas's context through WEBGL_lose_context, as a reset of the GPU would.
   const loseContext = (page) => page.evaluate(() => document.getElementById('picPuzzle3D')
     .getContext('webgl2').getExtension('WEBGL_lose_context').loseContext());
