@@ -173,10 +173,11 @@ async function visit(browser, url, refresh) {
   });
   const moves = await play(page);
   const seen = await page.evaluate(() => window.mainThreadSeen);
-  // A later visit finds the tables this one made: they are awaited.
+  // A later visit finds the tables this one made: they are awaited (Asps's: only Asps is
+  // played, and Boa's tables are made once Boa is).
   if (existsSync(path.join(pageDir, 'kelmory-solver.js'))) {
     await page.waitForFunction(() => performance.getEntriesByName('kelmory-solver-tables')
-      .filter((mark) => mark.detail.kind === 'game').length === 2,
+      .some((mark) => mark.detail.kind === 'game' && mark.detail.mode === 'asps'),
     { polling: 1000, timeout: 600000 });
   }
   const tables = await page.evaluate(() => performance.getEntriesByName('kelmory-solver-tables')
