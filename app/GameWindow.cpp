@@ -278,8 +278,7 @@ void GameWindow::arrowKeyOnPuzzle(ArrowKey key, bool shift) {
 
 PuzzleScreen GameWindow::Screen() const {
     const double ratio = puzzleView_->Window3D()->devicePixelRatio();
-    const bool playing = !finished_ && game_.Phase() == GamePhase::Ready && !game_.OpenDialog() &&
-                         !game_.FileRequest();
+    const bool playing = !finished_ && game_.Playing();
     return PuzzleScreen{Frame{game_.Frame(), View()}, puzzleView_->PixelSize(),
                         QGuiApplication::styleHints()->startDragDistance() * ratio, playing};
 }

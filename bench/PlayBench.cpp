@@ -13,6 +13,7 @@
 // after the rest, as a long rest under memory pressure would; --boa plays both modes.
 
 #include "app/GameWindow.h"
+#include "bench/YesDialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -57,16 +58,6 @@ Memory MemoryNow() {
             KilobytesOf("/proc/self/smaps_rollup", "Pss:") / 1024,
             KilobytesOf("/proc/self/status", "VmHWM:") / 1024};
 }
-
-// Yes to every question (another puzzle after a solve, a new puzzle, a mode change); every
-// file dialog cancelled.
-class YesDialogs final : public GameDialogs {
-public:
-    void ShowMessage(QWidget*, const QString&, const QString&) override {}
-    bool AskYesNo(QWidget*, const QString&, const QString&) override { return true; }
-    QString ChooseFileToSave(QWidget*) override { return {}; }
-    QString ChooseFileToOpen(QWidget*) override { return {}; }
-};
 
 // The game's window, writing down when each frame is drawn.
 class PlayedWindow final : public GameWindow {

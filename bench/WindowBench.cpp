@@ -12,6 +12,7 @@
 // game. Needs a display (run under xvfb-run).
 
 #include "app/GameWindow.h"
+#include "bench/YesDialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,15 +28,6 @@
 
 namespace kelmory {
 namespace {
-
-// Yes to every question: a new puzzle while this one is unsaved, a change of mode.
-class YesDialogs final : public GameDialogs {
-public:
-    void ShowMessage(QWidget*, const QString&, const QString&) override {}
-    bool AskYesNo(QWidget*, const QString&, const QString&) override { return true; }
-    QString ChooseFileToSave(QWidget*) override { return {}; }
-    QString ChooseFileToOpen(QWidget*) override { return {}; }
-};
 
 // The game's window, writing down when each frame is drawn.
 class TimedWindow final : public GameWindow {

@@ -163,6 +163,9 @@ public:
     ControlStates Controls() const;
     const std::optional<Dialog>& OpenDialog() const { return dialog_; }
     std::optional<FileChoice> FileRequest() const { return fileRequest_; }
+    // Whether the player plays on the puzzle now: it shows, and no question or file dialog
+    // is open. (A move made meanwhile still waits for the one on its way.)
+    bool Playing() const { return phase_ == GamePhase::Ready && !Modal(); }
     // The 22 bytes that a save writes.
     PuzzleFileBytes FileToSave() const;
     // The line under the puzzle: "Moves 12 · par 47", "par ≤ 49" while only a short way is

@@ -145,8 +145,7 @@ void PageFrontEnd::ArrowKey(kelmory::ArrowKey key, bool shift) {
 
 PuzzleScreen PageFrontEnd::Screen() const {
     const auto [width, height] = canvas_.PixelSize();
-    const bool playing = !finished_ && game_.Phase() == GamePhase::Ready && !game_.OpenDialog() &&
-                         !game_.FileRequest();
+    const bool playing = !finished_ && game_.Playing();
     return PuzzleScreen{Frame{game_.Frame(), view_}, ViewSize{double(width), double(height)},
                         DragDistance * emscripten_get_device_pixel_ratio(), playing};
 }
