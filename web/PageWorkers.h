@@ -4,7 +4,7 @@
 #pragma once
 
 // The page's advisor on the solver's real workers: SolverBridge.js starts them (the
-// program kelmory-solver.js), ends and replaces them, and hands them the tables; what they
+// script kelmory-solver.js, on the page's own program), ends and replaces them, and hands them the tables; what they
 // say comes back to the advisor here.
 
 #include "web/WorkerAdvisor.h"

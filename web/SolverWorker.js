@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Copyright 2026 The Kelmory developers
 
-// The solver's worker (kelmory-solver.js, this script before Emscripten's): it takes the
-// page's messages in order and hands them to the program (SolverWorkerMain.cpp).
+// The solver's worker, kelmory-solver.js in the page: it loads the page's own program
+// (kelmory.js and kelmory.wasm) without starting the game, takes the page's messages in order
+// and hands them to the program's solver (SolverWorkerMain.cpp).
 // The page runs three of these workers: one for each lane of questions, and one that makes
 // the tables. What the workers say back:
 //   {type: 'ready'}                                   the program runs
@@ -18,9 +19,11 @@
 //   {type: 'ask', request}                            a question (bytes) instead of the last
 //
 // The game's tables take seconds to build, so the worker that makes them keeps them in the
-// browser's IndexedDB, under the build of this program (a hash of its code): a later visit
+// browser's IndexedDB, under the build of the program (a hash of its code): a later visit
 // of the same build takes them from there. Tables travel as Blobs, which cross from one
 // thread to another without a copy.
+
+var Module = { noInitialRun: true }; // the page's program, as this worker runs it
 
 (function () {
   const waiting = []; // messages that came before the program was ready
@@ -44,9 +47,9 @@
 
   // The program is fetched here rather than by Emscripten, to mark its build.
   Module['instantiateWasm'] = function (imports, receiveInstance) {
-    fetch(new URL('kelmory-solver.wasm', self.location.href)).then((response) => {
+    fetch(new URL('kelmory.wasm', self.location.href)).then((response) => {
       if (!response.ok) {
-        throw new Error(`kelmory-solver.wasm: ${response.status}`);
+        throw new Error(`kelmory.wasm: ${response.status}`);
       }
       return response.arrayBuffer();
     }).then((bytes) => {
@@ -78,7 +81,7 @@
   function withBytes(bytes, call) {
     const at = Module['_malloc'](Math.max(bytes.length, 1));
     try {
-      HEAPU8.set(bytes, at);
+      Module['HEAPU8'].set(bytes, at);
       return call(at, bytes.length);
     } finally {
       Module['_free'](at);
@@ -170,7 +173,7 @@
   function built(mode, kind) {
     const at = Module['_kelmory_worker_build'](mode, kind);
     const size = Module['_kelmory_worker_table_bytes'](mode, kind);
-    const blob = new Blob([HEAPU8.subarray(at, at + size)]);
+    const blob = new Blob([Module['HEAPU8'].subarray(at, at + size)]);
     Module['_kelmory_worker_drop_built']();
     return blob;
   }
@@ -233,3 +236,5 @@
     }
   }
 })();
+
+importScripts('kelmory.js');

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Copyright 2026 The Kelmory developers
 
-// The solver's worker program, kelmory-solver.js: SolverWorker.js takes the page's messages
-// and calls the functions below, one at a time; each runs to its end, a search or a table
-// build included, and what it finds goes back to the page as it is found.
+// The solver's entries into the page's program, for its workers (kelmory-solver.js, from
+// SolverWorker.js), which run the program without its main: the worker's script takes the
+// page's messages and calls the functions below, one at a time; each runs to its end, a
+// search or a table build included, and what it finds goes back to the page as it is found.
 
 #include "web/SolverMessages.h"
 #include "web/SolverWorker.h"

@@ -9,6 +9,10 @@
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
 
+# The page's program is optimised whole, at link time: a first visit downloads less.
+add_compile_options(-flto)
+add_link_options(-flto)
+
 # GLM is header-only: the system's copy serves. Its folder is not added as it stands, for
 # Emscripten's C and C++ headers must win over the system's; a folder holding nothing but
 # GLM is, and as a system header, since GLM's code trips warnings of C++20 that we treat as

@@ -3,8 +3,9 @@
 
 // The page's benchmark, run by hand after building the page (npm run bench, in this
 // folder): what the player downloads, how soon the first puzzle frame shows, and what play
-// costs the page's main thread in headless Chromium. Fails when the program (the game's and
-// the solver's .wasm and .js, gzipped) outgrows its 100 KB.
+// costs the page's main thread in headless Chromium. Fails when the program (kelmory.wasm
+// and kelmory.js, which the page and the solver's workers run, and the workers' script,
+// gzipped) outgrows its 100 KB.
 //
 // Play is New Puzzle, a Hint, a Solve to the end and 20 turns, on a first visit (nothing
 // kept in the browser) and on a second one. For each it reports:
@@ -232,7 +233,7 @@ async function refreshInterval(browser, url) {
 const server = await servePage(pageDir, { isolated: true });
 let browser = await launchChromium();
 try {
-  const program = ['kelmory.wasm', 'kelmory.js', 'kelmory-solver.wasm', 'kelmory-solver.js'];
+  const program = ['kelmory.wasm', 'kelmory.js', 'kelmory-solver.js'];
   const sizes = Object.fromEntries(await Promise.all(program.map(async (name) =>
     [name, await gzipped(name)])));
   const programSize = Object.values(sizes).reduce((sum, size) => sum + size, 0);

@@ -1,0 +1,13 @@
+# SPDX-License-Identifier: MIT
+# Copyright 2026 The Kelmory developers
+
+# Writes a script of the page without its comments and blanks, as Emscripten writes its own
+# (its JavaScript optimiser does it), under the licence line:
+#   cmake -DNODE=... -DOPTIMIZER=.../acorn-optimizer.js -DINPUT=... -DOUTPUT=... -P MinifyScript.cmake
+set(ENV{NODE_PATH} /usr/share/nodejs) # where Debian keeps the optimiser's parser, acorn
+execute_process(COMMAND "${NODE}" "${OPTIMIZER}" "${INPUT}" minifyWhitespace
+                OUTPUT_VARIABLE minified RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${INPUT} could not be minified")
+endif()
+file(WRITE "${OUTPUT}" "// SPDX-License-Identifier: MIT\n${minified}")
