@@ -28,6 +28,7 @@
 #include <QStyleHints>
 #include <QTimer>
 #include <filesystem>
+#include <future>
 #include <thread>
 
 namespace kelmory {
@@ -61,13 +62,10 @@ std::shared_ptr<TableShelf> GameSolverTables() {
     return tables;
 }
 
-// The searches' boards and the tables being built go back to the system once freed, so that
-// the game at rest holds what it held before them.
 std::shared_ptr<Advisor> MakeAdvisor(std::shared_ptr<TableShelf> tables) {
     if (!tables) {
         return nullptr;
     }
-    ReturnLargeBlocksWhenFreed();
     return std::make_shared<BackgroundAdvisor>(std::move(tables));
 }
 
@@ -111,9 +109,12 @@ GameWindow::GameWindow(Options options)
       solverTables_(Paused(options_.makeSolverTables())),
       game_(GameOptions{options_.random, options_.splashTime, MakeAdvisor(solverTables_)}),
       renderer_(options_.makeRoot) {
+    // The icon's pictures are decoded meanwhile, on a thread of their own (or, where no
+    // thread can be had, when they are needed).
+    std::future<std::vector<QImage>> iconPictures =
+        std::async(std::launch::async | std::launch::deferred, ReadGameIconPictures);
     setObjectName(QStringLiteral("frmSlider"));
     setWindowTitle(tr("Morvane 3D Puzzles:  Kelmory"));
-    setWindowIcon(GameIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -132,6 +133,7 @@ GameWindow::GameWindow(Options options)
     restTimer_->setSingleShot(true);
     restTimer_->setInterval(RestMilliseconds);
     connect(restTimer_, &QTimer::timeout, this, &GameWindow::GiveBackMemory);
+    setWindowIcon(GameIcon(iconPictures.get()));
 }
 
 GameWindow::~GameWindow() {
@@ -188,6 +190,10 @@ bool GameWindow::Start() {
 void GameWindow::BeginSolver() {
     if (solverTables_ && !solverBegun_) {
         solverBegun_ = true;
+        // The searches' boards and the tables being built go back to the system once freed,
+        // so that the game at rest holds what it held before them. (Only now: the game's
+        // start, the 3D driver's among it, keeps the heap's usual ways.)
+        ReturnLargeBlocksWhenFreed();
         solverTables_->Resume();
     }
 }

@@ -18,10 +18,11 @@ namespace kelmory {
 
 namespace {
 
-// The compiler's code and constant data are mapped from its library file: the system reads
-// the pages again from the file (or its file cache) when a shader is next compiled. (Pages
-// that the loader wrote, its relocations, are the process's own: the system keeps them.)
-void GiveBackShaderCompilerCode() {
+// The shader compiler's and the 3D driver's code and constant data are mapped from their
+// library files: the system reads the pages again from the file (or its file cache) when a
+// shader is next compiled or a frame next drawn. (Pages that the loader wrote, their
+// relocations, are the process's own: the system keeps them.)
+void GiveBackGraphicsCode() {
 #if defined(__linux__) && defined(MADV_PAGEOUT)
     std::ifstream maps("/proc/self/maps");
     for (std::string line; std::getline(maps, line);) {
@@ -32,7 +33,8 @@ void GiveBackShaderCompilerCode() {
         if (!(fields >> std::hex >> from >> dash >> to >> permissions >> offset >> device >>
               inode >> path) ||
             permissions.size() < 3 || permissions[1] == 'w' ||
-            path.find("/libLLVM") == std::string::npos) {
+            (path.find("/libLLVM") == std::string::npos &&
+             path.find("_dri.so") == std::string::npos)) {
             continue;
         }
         ::madvise(reinterpret_cast<void*>(from), to - from, MADV_PAGEOUT);
@@ -44,7 +46,7 @@ void GiveBackShaderCompilerCode() {
 
 void GiveBackIdleMemory() {
     ReturnFreeHeap();
-    GiveBackShaderCompilerCode();
+    GiveBackGraphicsCode();
 }
 
 } // namespace kelmory

@@ -4,6 +4,7 @@
 #include "WindowDesign.h"
 
 #include <QFontDatabase>
+#include <QPixmap>
 
 namespace kelmory {
 
@@ -31,9 +32,21 @@ QFont TahomaFont(int pixels, bool bold) {
 }
 
 QIcon GameIcon() {
-    QIcon icon;
+    return GameIcon(ReadGameIconPictures());
+}
+
+std::vector<QImage> ReadGameIconPictures() {
+    std::vector<QImage> pictures;
     for (int size : {32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/assets/icons/kelmory-%1.png").arg(size), QSize(size, size));
+        pictures.emplace_back(QStringLiteral(":/assets/icons/kelmory-%1.png").arg(size));
+    }
+    return pictures;
+}
+
+QIcon GameIcon(const std::vector<QImage>& pictures) {
+    QIcon icon;
+    for (const QImage& picture : pictures) {
+        icon.addPixmap(QPixmap::fromImage(picture));
     }
     return icon;
 }

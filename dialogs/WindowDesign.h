@@ -8,7 +8,9 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QImage>
 #include <QRect>
+#include <vector>
 
 namespace kelmory {
 
@@ -31,5 +33,10 @@ QFont TimesNewRomanFont(int pixels, bool italic);
 // The game's icon in every size it comes in, 32 to 256 pixels, for title bars, task bars and
 // window switchers: each picks the size it needs rather than scaling one up.
 QIcon GameIcon();
+// The same in two steps, for a window that reads the pictures (a few milliseconds of
+// decoding) on another thread while it builds itself: the pictures, smallest first, read
+// on any thread, and the icon made of them on the GUI thread.
+std::vector<QImage> ReadGameIconPictures();
+QIcon GameIcon(const std::vector<QImage>& pictures);
 
 } // namespace kelmory

@@ -138,12 +138,7 @@ std::filesystem::path SharedTableFolder() {
 TableShelf::TableShelf(Planner planner, std::filesystem::path folder, unsigned threads,
                        Planner first)
     : planner_(std::move(planner)), first_(std::move(first)), folder_(std::move(folder)),
-      threads_(std::max(threads, 1u)) {
-    if (first_) {
-        firstMaker_ = std::jthread([this](std::stop_token stop) { MakeTables(Kind::First, stop); });
-    }
-    maker_ = std::jthread([this](std::stop_token stop) { MakeTables(Kind::Strongest, stop); });
-}
+      threads_(std::max(threads, 1u)) {}
 
 TableShelf::~TableShelf() {
     firstMaker_.request_stop();
@@ -159,8 +154,22 @@ void TableShelf::Resume() {
     {
         const std::lock_guard lock(mutex_);
         paused_ = false;
+        if (asked_[0] || asked_[1]) {
+            StartMakers();
+        }
     }
     changed_.notify_all();
+}
+
+// A paused shelf, or one not yet asked for tables, costs its owner no thread.
+void TableShelf::StartMakers() {
+    if (maker_.joinable()) {
+        return;
+    }
+    if (first_) {
+        firstMaker_ = std::jthread([this](std::stop_token stop) { MakeTables(Kind::First, stop); });
+    }
+    maker_ = std::jthread([this](std::stop_token stop) { MakeTables(Kind::Strongest, stop); });
 }
 
 void TableShelf::ReleaseMemory() const {
@@ -183,6 +192,9 @@ void TableShelf::Prepare(PuzzleMode mode) {
         asked_[ModeIndex(mode)] = true;
         for (std::deque<PuzzleMode>& wanted : wanted_) {
             wanted.push_back(mode);
+        }
+        if (!paused_) {
+            StartMakers();
         }
     }
     changed_.notify_all();

@@ -56,7 +56,8 @@ public:
     // Starts making the mode's tables unless they are made or on their way.
     void Prepare(PuzzleMode mode);
     // Nothing is made from Pause until Resume (the tables asked for meanwhile are made
-    // then), so that the solver does not compete with the game's start.
+    // then, and the threads that make them are started no sooner), so that the solver does
+    // not compete with the game's start.
     void Pause();
     void Resume();
     // No search reads the tables for now: lets the system take back the memory of those
@@ -82,6 +83,8 @@ private:
         bool strongest = false;
     };
 
+    // Under mutex_: starts the threads that make the tables, unless they run already.
+    void StartMakers();
     void MakeTables(Kind kind, std::stop_token stop);
     // Read from the folder or built, and kept there when `keep`; none when stopped. The
     // files the tables are read from go to `files`.
@@ -104,7 +107,8 @@ private:
     bool paused_ = false;                          // under mutex_
     std::atomic<bool> idle_{false};
     std::vector<std::shared_ptr<const MappedFile>> files_; // read from, under mutex_
-    // Last: stopped and joined before the rest goes.
+    // Last: stopped and joined before the rest goes; started under mutex_ with the first
+    // tables asked for while the shelf is not paused.
     std::jthread firstMaker_;
     std::jthread maker_;
 };
