@@ -4,7 +4,7 @@
 # Writes a script of the page without its comments and blanks, as Emscripten writes its own
 # (its JavaScript optimiser does it), under the licence line:
 #   cmake -DNODE=... -DOPTIMIZER=.../acorn-optimizer.js -DINPUT=... -DOUTPUT=... -P MinifyScript.cmake
-set(ENV{NODE_PATH} /usr/share/nodejs) # where Debian keeps the optimiser's parser, acorn
+# (with NODE_PATH naming where the optimiser's parser, acorn, is kept).
 execute_process(COMMAND "${NODE}" "${OPTIMIZER}" "${INPUT}" minifyWhitespace
                 OUTPUT_VARIABLE minified RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
