@@ -33,7 +33,8 @@ namespace {
 class TimedWindow final : public GameWindow {
 public:
     using GameWindow::GameWindow;
-    std::vector<qint64> drawnAt; // nanoseconds on `clock`
+    std::vector<qint64> drawnAt; // nanoseconds on `clock`, as each frame begins
+    qint64 firstPresentedAt = -1; // and as the first one has been presented
     QElapsedTimer clock;
     std::function<void()> drawn; // called after each frame
 
@@ -41,6 +42,9 @@ protected:
     std::optional<std::string> RenderPuzzle(const Frame& frame) override {
         drawnAt.push_back(clock.nsecsElapsed());
         std::optional<std::string> failure = GameWindow::RenderPuzzle(frame);
+        if (firstPresentedAt < 0) {
+            firstPresentedAt = clock.nsecsElapsed();
+        }
         if (drawn) {
             drawn();
         }
@@ -96,23 +100,27 @@ std::unique_ptr<TimedWindow> StartedWithoutSplash(benchmark::State& state) {
     return window;
 }
 
+// Timed from before the window is made until its first frame has been presented: what the
+// game does once that frame is on screen (the solver's start among it) is not start-up.
 void BM_StartUpToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
+        QElapsedTimer startUp;
+        startUp.start();
         std::unique_ptr<TimedWindow> window = StartedWithoutSplash(state);
         if (!window) {
             return;
         }
+        const qint64 windowClockBegan = startUp.nsecsElapsed() - window->clock.nsecsElapsed();
         RunEventsUntil(
-            window.get(), [&] { return !window->drawnAt.empty(); }, 10000);
-        // Closing the game (its solver's threads joined) is not start-up.
-        state.PauseTiming();
+            window.get(), [&] { return window->firstPresentedAt >= 0; }, 10000);
+        state.SetIterationTime(
+            static_cast<double>(windowClockBegan + window->firstPresentedAt) / 1e9);
         window->hide();
         QApplication::processEvents();
         window.reset();
-        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
 // What the solver is doing while the moves are made.
 enum class Solver {

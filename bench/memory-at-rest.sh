@@ -69,11 +69,21 @@ measure() {
         XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" "$game" >/dev/null 2>&1 &
     local pid=$!
     sleep $((splash + rest))
-    awk '/^Rss:/ {rss = $2} /^Pss:/ {pss = $2} END {print rss, pss}' "/proc/$pid/smaps_rollup"
-    kill -KILL "$pid" "$server"
+    if ! awk '/^Rss:/ {rss = $2} /^Pss:/ {pss = $2} END {print rss, pss}' \
+        "/proc/$pid/smaps_rollup" 2>/dev/null; then
+        echo "$0: $game ended before it could be measured" >&2
+    fi
+    kill -KILL "$pid" "$server" 2>/dev/null || true
     wait "$pid" "$server" 2>/dev/null || true
     rm -rf "$home"
 }
+
+for program in "${programs[@]}"; do
+    if [ ! -x "${program#*=}" ]; then
+        echo "$0: ${program#*=} is not a program" >&2
+        exit 2
+    fi
+done
 
 for round in $(seq "$rounds"); do
     for program in "${programs[@]}"; do

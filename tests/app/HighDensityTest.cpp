@@ -17,12 +17,12 @@ namespace {
 TEST(HighDensity, TheSplashComesForBothDensitiesAtOneSize) {
     SplashHolder holder;
     const SplashPictures& pictures = holder.Pictures();
-    EXPECT_EQ(pictures.normal.size(), QSize(480, 360));
-    EXPECT_EQ(pictures.dense.size(), QSize(960, 720));
-    EXPECT_EQ(pictures.dense.deviceIndependentSize(), QSizeF(480, 360));
-    EXPECT_EQ(&pictures.For(1), &pictures.normal);
-    EXPECT_EQ(&pictures.For(1.5), &pictures.dense);
-    EXPECT_EQ(&pictures.For(2), &pictures.dense);
+    EXPECT_EQ(pictures.Normal().size(), QSize(480, 360));
+    EXPECT_EQ(&pictures.For(1), &pictures.Normal());
+    const QPixmap& dense = pictures.For(2);
+    EXPECT_EQ(dense.size(), QSize(960, 720));
+    EXPECT_EQ(dense.deviceIndependentSize(), QSizeF(480, 360));
+    EXPECT_EQ(&pictures.For(1.5), &dense) << "read once, then kept";
 }
 
 TEST(HighDensity, TheSplashShowsEveryPixelOfItsDensePicture) {
@@ -37,7 +37,7 @@ TEST(HighDensity, TheSplashShowsEveryPixelOfItsDensePicture) {
     }
     ASSERT_EQ(view.devicePixelRatioF(), 2);
     const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage dense = holder.Pictures().dense.toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage dense = holder.Pictures().For(2).toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(968, 728));
     // Inside the frame, device pixel for device pixel.
     EXPECT_EQ(shown.copy(4, 4, 960, 720), dense);

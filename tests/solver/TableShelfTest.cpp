@@ -11,6 +11,8 @@
 #include <fstream>
 #include <future>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <optional>
 #include <random>
 
 namespace kelmory {
@@ -157,6 +159,32 @@ TEST_F(TableFiles, APausedShelfMakesNothingUntilResumed) {
     EXPECT_FALSE(std::filesystem::exists(folder)) << "nothing built, nothing kept";
     shelf.Resume();
     EXPECT_NE(shelf.Wait(PuzzleMode::Boa, {}), nullptr);
+}
+
+// The threads of this process, where the system lists them.
+std::optional<std::ptrdiff_t> ThreadsOfThisProcess() {
+    std::error_code error;
+    const std::filesystem::directory_iterator threads("/proc/self/task", error);
+    if (error) {
+        return std::nullopt;
+    }
+    return std::distance(threads, std::filesystem::directory_iterator{});
+}
+
+// Until it is asked for tables while not paused, a shelf costs its owner no thread, so that
+// the game's start has the processors to itself.
+TEST_F(TableFiles, AShelfStartsItsThreadsOnlyOnceAskedForTablesWhileNotPaused) {
+    const std::optional<std::ptrdiff_t> before = ThreadsOfThisProcess();
+    if (!before) {
+        GTEST_SKIP() << "this system does not list a process's threads";
+    }
+    TableShelf unasked(SmallTablePlan, folder, 1, FirstOfSmallTables);
+    TableShelf paused(SmallTablePlan, folder, 1, FirstOfSmallTables);
+    paused.Pause();
+    paused.Prepare(PuzzleMode::Asps);
+    EXPECT_EQ(ThreadsOfThisProcess(), before);
+    paused.Resume();
+    EXPECT_GE(*ThreadsOfThisProcess(), *before + 2) << "a maker for each kind of table";
 }
 
 // The strong tables are held back until the test lets them be made: meanwhile the searches
