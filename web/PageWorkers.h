@@ -4,8 +4,8 @@
 #pragma once
 
 // The page's advisor on the solver's real workers: SolverBridge.js starts them (the
-// script kelmory-solver.js, on the page's own program), ends and replaces them, and hands them the tables; what they
-// say comes back to the advisor here.
+// script kelmory-solver.js, on the page's own program), ends and replaces them, and hands
+// them the tables; what they say comes back to the advisor here.
 
 #include "web/WorkerAdvisor.h"
 

@@ -3,8 +3,8 @@
 
 // The page's side of the solver's workers (web/PageWorkers.h): three workers on the script
 // kelmory-solver.js, each running the page's own program for its solver (SolverWorker.js
-// tells what they say), beside the page's thread. One
-// makes the tables; each of the other two answers one lane's questions. A worker busy with
+// tells what they say), beside the page's thread. One makes the tables; each of the other
+// two answers one lane's questions. A worker busy with
 // a question that is stopped or replaced is ended, and a fresh one takes its place: a search
 // cannot be told to stop halfway (that would need memory shared between threads, which a
 // page may only have where its server sends cross-origin isolation headers). The page keeps
