@@ -3,7 +3,7 @@
 # Copyright 2026 The Kelmory developers
 # Builds the game in Release mode and starts it.
 # ./run.sh web [PORT] builds the game's web page instead and serves it on 127.0.0.1 (port
-# 8000 unless given), until Ctrl+C.
+# 8000 unless given), compressed and with cache lifetimes (web/ServePage.py), until Ctrl+C.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
@@ -18,7 +18,7 @@ if [ "${1:-}" = web ]; then
     cmake --preset web >/dev/null
     cmake --build --preset web --parallel "$(nproc)"
     echo "http://127.0.0.1:$port/"
-    exec python3 -m http.server --bind 127.0.0.1 --directory build/web/page "$port"
+    exec python3 web/ServePage.py build/web/page "$port"
 fi
 
 kelmory_ensure_packages "${KELMORY_BUILD_PACKAGES[@]}" "${KELMORY_RUN_PACKAGES[@]}"

@@ -4,8 +4,11 @@
 # Writes the page's service worker, PAGE_DIR/sw.js, from TEMPLATE: the build is named by a
 # digest of every file of the page, so that any change to any of them makes a new cache, and
 # every file is listed to be kept. The worker is rewritten only when it changes.
+# The compressed copies and the source maps are the server's and the debugger's, not the
+# page's.
 file(GLOB files RELATIVE "${PAGE_DIR}" "${PAGE_DIR}/*")
 list(REMOVE_ITEM files sw.js)
+list(FILTER files EXCLUDE REGEX "\\.(gz|br|map)$")
 list(SORT files)
 set(digests "")
 set(listed "'./'")

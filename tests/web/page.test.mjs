@@ -7,11 +7,14 @@
 // pictures, which then runs under the display in DISPLAY.
 
 import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { cp, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
+import http from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import zlib from 'node:zlib';
 import {
   chooseMenu, differenceFromDesktop, frontCell, launchChromium, loadFile, openMessage, openPage,
   pageDir, picture, picturesRecorded, recordPictures, servePage, settled, swipe, waitForMessage,
@@ -121,6 +124,144 @@ describe('Starting the page', () => {
     assert.equal(await checkedMode(page), 0);
     assert.equal(await page.title(), 'Morvane 3D Puzzles:\u00A0 Kelmory');
     await finish(game);
+  });
+});
+
+// ---- Serving ---------------------------------------------------------------------------------
+
+// `./run.sh web`'s server (web/ServePage.py) on the built page, at a free port.
+async function startPageServer() {
+  const script = new URL('../../web/ServePage.py', import.meta.url).pathname;
+  const child = spawn('python3', [script, pageDir, '0'], { stdio: ['ignore', 'pipe', 'ignore'] });
+  const url = await new Promise((resolve, reject) => {
+    child.stdout.setEncoding('utf8');
+    child.stdout.once('data', (line) => resolve(line.trim()));
+    child.once('exit', (code) => reject(new Error(`ServePage.py ended with ${code}`)));
+  });
+  return { url, close: () => child.kill() };
+}
+
+// One request as it goes over the wire: the path as given, the body as sent.
+function request(url, target, { method = 'GET', headers = {} } = {}) {
+  return new Promise((resolve, reject) => {
+    const { hostname, port } = new URL(url);
+    http.request({ hostname, port, path: target, method, headers }, (response) => {
+      const chunks = [];
+      response.on('data', (chunk) => chunks.push(chunk));
+      response.on('end', () => resolve({
+        status: response.statusCode, headers: response.headers, body: Buffer.concat(chunks),
+      }));
+    }).on('error', reject).end();
+  });
+}
+
+describe('Serving the page', () => {
+  let pageServer;
+  before(async () => {
+    pageServer = await startPageServer();
+  });
+  after(() => pageServer?.close());
+
+  test('every file but the pictures goes out compressed, as the browser prefers, with its ' +
+       'type and a cache lifetime that suits the build\'s service worker', async () => {
+    const names = (await readdir(pageDir)).filter((name) => !/\.(gz|br|map)$/.test(name));
+    assert.ok(names.includes('kelmory.wasm') && names.includes('sw.js'));
+    const types = {
+      '.html': 'text/html; charset=utf-8', '.css': 'text/css; charset=utf-8',
+      '.js': 'text/javascript; charset=utf-8', '.wasm': 'application/wasm',
+      '.png': 'image/png', '.webmanifest': 'application/manifest+json',
+    };
+    const decoders = { br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync };
+    for (const name of names) {
+      const original = await readFile(path.join(pageDir, name));
+      const picture = name.endsWith('.png');
+      for (const [accepted, coding] of [['gzip, deflate, br', 'br'], ['gzip', 'gzip'],
+                                          ['br;q=0, gzip;q=0.5', 'gzip'], [null, undefined]]) {
+        const headers = accepted === null ? {} : { 'Accept-Encoding': accepted };
+        const sent = await request(pageServer.url, '/' + name, { headers });
+        const what = `${name} for "${accepted}"`;
+        assert.equal(sent.status, 200, what);
+        assert.equal(sent.headers['content-type'], types[path.extname(name)], what);
+        assert.equal(sent.headers['content-encoding'], picture ? undefined : coding, what);
+        assert.equal(sent.headers.vary, picture ? undefined : 'Accept-Encoding', what);
+        assert.equal(sent.headers['x-content-type-options'], 'nosniff', what);
+        const body = coding && !picture ? decoders[coding](sent.body) : sent.body;
+        assert.ok(body.equals(original), `${what}: not the file's bytes`);
+        if (coding && !picture) {
+          assert.ok(sent.body.length < original.length, `${what}: not smaller`);
+        }
+        // What leads to a build is read again each time; the rest is kept.
+        const revalidated = ['index.html', 'sw.js'].includes(name);
+        assert.equal(sent.headers['cache-control'],
+                     revalidated ? 'no-cache' : 'public, max-age=31536000', what);
+      }
+    }
+    // The folder's address is its index.html.
+    const index = await request(pageServer.url, '/', { headers: { 'Accept-Encoding': 'gzip' } });
+    assert.equal(index.headers['cache-control'], 'no-cache');
+    assert.ok(zlib.gunzipSync(index.body).equals(await readFile(path.join(pageDir, 'index.html'))));
+  });
+
+  test('HEAD, a tag that still holds, and byte ranges of the representation sent', async () => {
+    const wasm = await readFile(path.join(pageDir, 'kelmory.wasm'));
+    const gzip = { 'Accept-Encoding': 'gzip' };
+    const whole = await request(pageServer.url, '/kelmory.wasm', { headers: gzip });
+    const head = await request(pageServer.url, '/kelmory.wasm', { method: 'HEAD', headers: gzip });
+    assert.equal(head.status, 200);
+    assert.equal(head.body.length, 0);
+    assert.equal(head.headers['content-length'], String(whole.body.length));
+    assert.equal(head.headers.etag, whole.headers.etag);
+    // Another representation, another tag.
+    const plain = await request(pageServer.url, '/kelmory.wasm');
+    assert.notEqual(plain.headers.etag, whole.headers.etag);
+    const again = await request(pageServer.url, '/kelmory.wasm', {
+      headers: { ...gzip, 'If-None-Match': whole.headers.etag },
+    });
+    assert.equal(again.status, 304);
+    assert.equal(again.body.length, 0);
+
+    const cases = [
+      { range: 'bytes=0-9', status: 206, part: [0, 10] },
+      { range: 'bytes=-4', status: 206, part: [wasm.length - 4, wasm.length] },
+      { range: `bytes=${wasm.length - 2}-`, status: 206, part: [wasm.length - 2, wasm.length] },
+      { range: `bytes=${wasm.length}-`, status: 416 },
+      { range: 'bytes=5-2', status: 200 }, // not a range: the whole file
+      { range: 'bytes=0-1,4-5', status: 200 }, // several are not served: the whole file
+      { range: 'bytes=0-9', ifRange: '"another build"', status: 200 },
+    ];
+    for (const { range, ifRange, status, part } of cases) {
+      const headers = { Range: range, ...(ifRange ? { 'If-Range': ifRange } : {}) };
+      const sent = await request(pageServer.url, '/kelmory.wasm', { headers });
+      assert.equal(sent.status, status, range);
+      if (status === 206) {
+        assert.ok(sent.body.equals(wasm.subarray(...part)), range);
+        assert.equal(sent.headers['content-range'],
+                     `bytes ${part[0]}-${part[1] - 1}/${wasm.length}`, range);
+      } else if (status === 416) {
+        assert.equal(sent.headers['content-range'], `bytes */${wasm.length}`);
+      } else {
+        assert.ok(sent.body.equals(wasm), range);
+      }
+    }
+  });
+
+  test('nothing outside the page\'s folder, and nothing but its kinds of file', async () => {
+    await writeFile(path.join(pageDir, '..', 'outside.js'), 'secret');
+    try {
+      for (const target of ['/../outside.js', '/%2e%2e/outside.js', '/..%2foutside.js',
+                            '/%2E%2E%2Foutside.js', '//outside.js', '/./outside.js',
+                            '/page/../outside.js', '/..\\outside.js', '/CMakeCache.txt',
+                            '/kelmory.wasm.gz', '/nothing.js', '/%00index.html',
+                            '/%ff.js', '/.hidden.js']) {
+        const sent = await request(pageServer.url, target);
+        assert.equal(sent.status, 404, target);
+        assert.ok(!sent.body.toString().includes('secret'), target);
+      }
+      const post = await request(pageServer.url, '/index.html', { method: 'POST' });
+      assert.ok(post.status >= 400, `POST answered ${post.status}`);
+    } finally {
+      await rm(path.join(pageDir, '..', 'outside.js'));
+    }
   });
 });
 
