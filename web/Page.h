@@ -13,6 +13,9 @@ extern "C" {
 
 // The splash picture instead of the 3D view, or the 3D view.
 void kelmory_page_show_splash(int showing);
+// When the splash's picture was first on screen, in milliseconds on the clock of
+// emscripten_get_now(); the page starts the game only once it has been.
+double kelmory_page_splash_shown_at();
 // The controls' states: the slide buttons, Undo, the two view scroll bars, the Mode menu's
 // check mark (-1 none, else the mode's code), whether leaving the page would lose an unsaved
 // puzzle, the Play menu's Hint and Solve; and the status line's text.

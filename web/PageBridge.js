@@ -7,6 +7,9 @@ mergeInto(LibraryManager.library, {
   kelmory_page_show_splash: function (showing) {
     Module['page'].showSplash(showing !== 0);
   },
+  kelmory_page_splash_shown_at: function () {
+    return Module['page'].splashShownAt();
+  },
   kelmory_page_show_controls: function (slideUp, slideDown, undo, viewBars, checkedMode,
                                         unsaved, hint, solve, status) {
     Module['page'].showControls({

@@ -86,7 +86,10 @@ void PageFrontEnd::Start() {
                            about.disclaimer.English().c_str(),
                            about.systemInfoUnavailable.English().c_str());
     kelmory_page_show_splash(1);
-    game_.Start(Now()); // the splash's two seconds count from here
+    // The splash's two seconds count from its first picture, as they do from the window's
+    // first showing on the desktop: the time it took the game to get here is part of them.
+    game_.Start(std::chrono::duration_cast<GameTime>(
+        std::chrono::duration<double, std::milli>(kelmory_page_splash_shown_at())));
 
     // A context the browser takes away fails the next frame, drawn at once.
     canvas_.WatchContext([this] { RepaintWanted(); });

@@ -265,6 +265,198 @@ describe('Serving the page', () => {
   });
 });
 
+// ---- The page as a finished web app -----------------------------------------------------
+
+const phoneSizes = [[320, 568], [360, 740], [390, 844], [844, 390]];
+// The window's layout with a mouse, then the touch layout at each phone's size.
+const layouts = [
+  { what: 'with a mouse', options: {} },
+  ...phoneSizes.map(([width, height]) => ({
+    what: `on a ${width} x ${height} phone`, options: { width, height, scale: 3, mobile: true },
+  })),
+];
+
+// The contrast of white on the lightest pixel behind the window caption's text.
+async function captionContrast(page) {
+  const heading = await page.$('.caption h1');
+  await heading.evaluate((text) => { text.style.color = 'transparent'; });
+  const behind = await page.screenshot({ clip: await heading.boundingBox(), encoding: 'base64' });
+  await heading.evaluate((text) => { text.style.color = ''; });
+  return page.evaluate(async (png) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + png;
+    await image.decode();
+    const copy = document.createElement('canvas');
+    copy.width = image.width;
+    copy.height = image.height;
+    const context = copy.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const { data } = context.getImageData(0, 0, copy.width, copy.height);
+    const linear = (value) => (value / 255 <= 0.04045 ? value / 255 / 12.92 :
+      ((value / 255 + 0.055) / 1.055) ** 2.4);
+    let lightest = 0;
+    for (let i = 0; i < data.length; i += 4) {
+      lightest = Math.max(lightest, 0.2126 * linear(data[i]) + 0.7152 * linear(data[i + 1]) +
+                                    0.0722 * linear(data[i + 2]));
+    }
+    return 1.05 / (lightest + 0.05);
+  }, behind);
+}
+
+// axe-core's verdict on the page as it stands: the rules it breaks, with the nodes.
+async function axeViolations(page) {
+  await page.addScriptTag({ path: new URL('node_modules/axe-core/axe.min.js', import.meta.url).pathname });
+  const { violations } = await page.evaluate(() => window.axe.run(document));
+  return violations.map((violation) =>
+    `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
+}
+
+describe('The page as a finished web app', () => {
+  test('axe finds nothing wrong, on the puzzle, in an open menu and in the About box, at ' +
+       'every size; the page has a description, a main landmark and one heading',
+  async () => {
+    for (const { what, options } of layouts) {
+      const game = await startGame(options);
+      const { page } = game;
+      assert.deepEqual(await axeViolations(page), [], what);
+      await page.click('#mnuFile');
+      assert.deepEqual(await axeViolations(page), [], `${what}, the File menu open`);
+      await page.click('#mnuFile');
+      await chooseMenu(page, 'mnuHelp', 'mnuAbout');
+      assert.deepEqual(await axeViolations(page), [], `${what}, the About box open`);
+      assert.match(await page.$eval('meta[name=description]', (meta) => meta.content),
+                   /^Kelmory, a 3D sliding puzzle/);
+      assert.deepEqual(await page.$$eval('h1', (headings) =>
+        headings.map((heading) => [heading.closest('main').id, heading.textContent])),
+      [['frmSlider', 'Morvane 3D Puzzles:  Kelmory']]);
+      await finish(game);
+    }
+  });
+
+  test('the caption\'s white text reads at 4.5 : 1 or better at every size', async () => {
+    for (const { what, options } of layouts) {
+      const game = await startGame(options);
+      const contrast = await captionContrast(game.page);
+      assert.ok(contrast >= 4.5, `${what}: ${contrast.toFixed(2)} : 1`);
+      await finish(game);
+    }
+  });
+
+  test('every menu item is one line, and no menu opens past the screen\'s edge', async () => {
+    for (const { what, options } of layouts) {
+      const game = await startGame(options);
+      const { page } = game;
+      for (const title of ['mnuFile', 'mnuMode', 'mnuPlay', 'mnuHelp']) {
+        await page.click(`#${title}`);
+        const menu = await page.$eval(`#${title} + .dropdown`, (dropdown) => {
+          const box = dropdown.getBoundingClientRect();
+          return {
+            left: box.left, right: box.right, width: document.documentElement.clientWidth,
+            heights: Array.from(dropdown.querySelectorAll('button'),
+              (item) => item.getBoundingClientRect().height),
+          };
+        });
+        assert.ok(menu.left >= 0 && menu.right <= menu.width,
+                  `${what}: ${title} spans ${menu.left} to ${menu.right} of ${menu.width}`);
+        assert.equal(new Set(menu.heights).size, 1, `${what}: ${title}'s items ${menu.heights}`);
+        assert.ok(menu.heights[0] < 2 * 15 + 4 || options.mobile, `${what}: ${menu.heights}`);
+        await page.click(`#${title}`);
+      }
+      await finish(game);
+    }
+  });
+
+  // A slow network: index.html stops after the splash for a while, the program comes
+  // three seconds late.
+  async function serveSlowly() {
+    const html = await readFile(path.join(pageDir, 'index.html'), 'utf8');
+    const cut = html.indexOf('\n', html.indexOf('id="imgSplash"')) + 1;
+    const server = http.createServer(async (request, response) => {
+      const name = new URL(request.url, 'http://localhost').pathname.slice(1) || 'index.html';
+      const types = { html: 'text/html', css: 'text/css', js: 'text/javascript',
+        wasm: 'application/wasm', png: 'image/png', webmanifest: 'application/manifest+json' };
+      if (!/^[\w.-]+$/.test(name) || !existsSync(path.join(pageDir, name))) {
+        response.writeHead(404).end();
+        return;
+      }
+      const headers = { 'Content-Type': types[name.split('.').pop()], 'Cache-Control': 'no-store' };
+      if (name === 'index.html') {
+        response.writeHead(200, headers);
+        response.write(html.slice(0, cut));
+        await new Promise((resolve) => setTimeout(resolve, 800));
+        response.end(html.slice(cut));
+        return;
+      }
+      if (name === 'kelmory.wasm') {
+        await new Promise((resolve) => setTimeout(resolve, 3000));
+      }
+      response.writeHead(200, headers).end(await readFile(path.join(pageDir, name)));
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    return {
+      url: `http://127.0.0.1:${server.address().port}/`,
+      close: () => new Promise((resolve) => {
+        server.close(resolve);
+        server.closeAllConnections();
+      }),
+    };
+  }
+
+  // Notes, from the page's first moment, every layout shift, where the splash shows in each
+  // frame, when it first and last shows, and when the program arrived.
+  function watchLoading() {
+    const seen = { shifts: [], boxes: [], firstShown: null, ended: null, programAt: null };
+    window.loading = seen;
+    new PerformanceObserver((list) => seen.shifts.push(...list.getEntries().map((shift) =>
+      shift.value))).observe({ type: 'layout-shift', buffered: true });
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) {
+        if (entry.name.endsWith('/kelmory.wasm')) {
+          seen.programAt = entry.responseEnd;
+        }
+      }
+    }).observe({ type: 'resource', buffered: true });
+    const look = (time) => {
+      const splash = document.getElementById('imgSplash');
+      if (splash?.hidden) {
+        seen.ended = time;
+        return;
+      }
+      if (splash?.complete && splash.naturalWidth > 0) {
+        const box = splash.getBoundingClientRect();
+        seen.boxes.push([box.x, box.y, box.width, box.height].join(' '));
+        seen.firstShown ??= time;
+      }
+      requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+  }
+
+  test('loading slowly, nothing shifts: the splash shows in its place from its first frame, ' +
+       'for two seconds from then, and goes as soon as the game is ready after that',
+  async () => {
+    for (const { what, options } of layouts) {
+      // An origin of its own each time: no service worker has kept the page there yet.
+      const slow = await serveSlowly();
+      try {
+        const game = await openPage(browser, slow.url, { ...options, beforeLoad: watchLoading });
+        await waitForPuzzle(game.page);
+        const seen = await game.page.evaluate(() => window.loading);
+        assert.deepEqual(seen.shifts, [], what);
+        assert.equal(new Set(seen.boxes).size, 1, `${what}: the splash at ${[...new Set(seen.boxes)]}`);
+        assert.ok(seen.ended - seen.firstShown >= 2000, `${what}: shown ${seen.ended - seen.firstShown} ms`);
+        // Two seconds had passed when the program came: the splash went with its start.
+        assert.ok(seen.programAt - seen.firstShown >= 2000, `${what}: the program came too soon`);
+        assert.ok(seen.ended - seen.programAt < 2000,
+                  `${what}: the splash went ${seen.ended - seen.programAt} ms after the program came`);
+        await finish(game);
+      } finally {
+        await slow.close();
+      }
+    }
+  });
+});
+
 describe('The window', () => {
   // Left, top, width and height in CSS pixels within the client area: the window's twips
   // divided by 15.

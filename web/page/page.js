@@ -147,7 +147,18 @@
     title.setAttribute('aria-expanded', 'true');
     const dropdown = dropdownOf(title);
     dropdown.hidden = false;
+    keepOnScreen(dropdown);
     (focusFirst ? dropdown.querySelector('button') : title).focus();
+  }
+  // A menu opens by its title, moved along only as far as it must to stay on the screen.
+  function keepOnScreen(dropdown) {
+    dropdown.style.transform = '';
+    const box = dropdown.getBoundingClientRect();
+    const width = document.documentElement.clientWidth;
+    const shift = Math.max(-box.left, Math.min(0, width - box.right));
+    if (shift !== 0) {
+      dropdown.style.transform = `translateX(${shift}px)`;
+    }
   }
   for (const title of menuTitles) {
     title.addEventListener('click', () => {
@@ -452,12 +463,26 @@
 
   element('cmdPlayAgain').addEventListener('click', () => window.location.reload());
 
+  // ---- The splash ---------------------------------------------------------------------------
+  // Its two seconds count from its first picture: the frame after the one that drew it once
+  // it was decoded (or could not be). The game starts only then.
+
+  let splashShownAt = null;
+  const splashShown = element('imgSplash').decode().catch(() => {}).then(() =>
+    new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame((time) => {
+      splashShownAt = time;
+      resolve();
+    }))));
+
   // ---- What the game shows ----------------------------------------------------------------
 
   window.Module = {
     page: {
       showSplash(showing) {
         element('imgSplash').hidden = !showing;
+      },
+      splashShownAt() {
+        return splashShownAt;
       },
       showControls(state) {
         slideButtons[0].disabled = !state.slideUp;
@@ -511,6 +536,16 @@
         element('lblDescription').textContent = texts.credit.replace(/\r\n/g, '\n');
         element('lblDisclaimer').textContent = texts.disclaimer;
       },
+    },
+    // The program is compiled while it downloads, as Emscripten does it, but started only
+    // once the splash has shown.
+    instantiateWasm(imports, receiveInstance) {
+      WebAssembly.instantiateStreaming(fetch('kelmory.wasm'), imports)
+        .catch(() => fetch('kelmory.wasm').then((response) => response.arrayBuffer())
+          .then((bytes) => WebAssembly.instantiate(bytes, imports)))
+        .then((made) => splashShown.then(() => receiveInstance(made.instance, made.module)))
+        .catch((error) => console.error('The game could not be started:', error.message));
+      return {};
     },
     onRuntimeInitialized() {
       running = true;
