@@ -60,7 +60,12 @@ const std::vector<const char*>& GameTextSources() {
         QT_TRANSLATE_NOOP("Game", "third row"),
         QT_TRANSLATE_NOOP("Game", "bottom row"),
         QT_TRANSLATE_NOOP("Game", "the empty cell"),
-        QT_TRANSLATE_NOOP("Game", "piece %1"),
+        // Boa's pieces by their places in the solved snake, and how many are in place.
+        QT_TRANSLATE_NOOP("Game", "the head"),
+        QT_TRANSLATE_NOOP("Game", "the tail"),
+        QT_TRANSLATE_NOOP("Game", "piece %1 of %2"),
+        QT_TRANSLATE_NOOP("Game", "Pieces where they belong: %1 on side 1, %2 on side 2, "
+                                  "%3 on side 3, %4 on side 4."),
         QT_TRANSLATE_NOOP("Game", "head"),
         QT_TRANSLATE_NOOP("Game", "body"),
         QT_TRANSLATE_NOOP("Game", "tail"),

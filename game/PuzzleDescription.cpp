@@ -4,6 +4,8 @@
 #include "PuzzleDescription.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace kelmory {
 
@@ -35,12 +37,25 @@ std::size_t KindOf(int tile) {
     }
 }
 
+constexpr int BoaPieces = BoardSize * BoardSize - 1;
+
+// A piece of Boa by its place in the whole snake, from the head (1) to the tail (15).
+GameText BoaPiece(int tile) {
+    if (tile == 1) {
+        return {"the head", {}, {}};
+    }
+    if (tile == BoaPieces) {
+        return {"the tail", {}, {}};
+    }
+    return {"piece %1 of %2", {std::to_string(tile), std::to_string(BoaPieces)}, {}};
+}
+
 GameText CellPhrase(PuzzleMode mode, int tile, int tileAbove) {
     if (tile == 0) {
         return {"the empty cell", {}, {}};
     }
     if (mode == PuzzleMode::Boa) {
-        return {"piece %1", {std::to_string(tile)}, {}};
+        return BoaPiece(tile);
     }
     const auto snake = static_cast<std::size_t>(tile / 4);
     if (tileAbove != 0 && tileAbove / 4 == tile / 4) {
@@ -66,6 +81,48 @@ GameText EmptyCellElsewhere(int sidesToTheRight, int row) {
     return {source, {}, {GameText{RowNames[static_cast<std::size_t>(row)], {}, {}}}};
 }
 
+// Whether the piece in the cell stands where it belongs with the solved snake turned by
+// `turn` sides: piece t belongs in row t mod 4 of side t / 4 + turn.
+bool BoaPieceInPlace(const TileGrid& grid, int column, int row, int turn) {
+    const int tile = grid(column, row);
+    return tile != 0 && row == tile % BoardSize && column == (tile / BoardSize + turn) % BoardSize;
+}
+
+// How many pieces of Boa stand where they belong on each side. A solved Boa may stand at any
+// turn about the axis, so the pieces are counted against the turn that has the most of them
+// in place (the first such turn from side 1); all fifteen in place is the solved puzzle.
+std::array<int, BoardSize> BoaPiecesInPlace(const TileGrid& grid) {
+    std::array<int, BoardSize> best{};
+    int bestTotal = -1;
+    for (int turn = 0; turn < BoardSize; ++turn) {
+        std::array<int, BoardSize> counts{};
+        int total = 0;
+        for (int column = 0; column < BoardSize; ++column) {
+            for (int row = 0; row < BoardSize; ++row) {
+                if (BoaPieceInPlace(grid, column, row, turn)) {
+                    ++counts[static_cast<std::size_t>(column)];
+                    ++total;
+                }
+            }
+        }
+        if (total > bestTotal) {
+            best = counts;
+            bestTotal = total;
+        }
+    }
+    return best;
+}
+
+GameText BoaPlacesSentence(const TileGrid& grid) {
+    std::vector<std::string> counts;
+    for (const int count : BoaPiecesInPlace(grid)) {
+        counts.push_back(std::to_string(count));
+    }
+    return {"Pieces where they belong: %1 on side 1, %2 on side 2, %3 on side 3, %4 on side 4.",
+            std::move(counts),
+            {}};
+}
+
 } // namespace
 
 GameText DescribePuzzle(const TileGrid& grid, PuzzleMode mode, int facing) {
@@ -78,12 +135,16 @@ GameText DescribePuzzle(const TileGrid& grid, PuzzleMode mode, int facing) {
         facingSide.phrases.push_back(CellPhrase(mode, tile, tileAbove));
         tileAbove = tile;
     }
-    if (!FindGap(grid, gap) || gap.column == facing) {
-        return facingSide;
+    GameText words = facingSide;
+    if (FindGap(grid, gap) && gap.column != facing) {
+        // Column c + 1 stands to the right of column c.
+        const int sidesToTheRight = (gap.column - facing + BoardSize) % BoardSize;
+        words = GameText{"%1 %2", {}, {words, EmptyCellElsewhere(sidesToTheRight, gap.row)}};
     }
-    // Column c + 1 stands to the right of column c.
-    const int sidesToTheRight = (gap.column - facing + BoardSize) % BoardSize;
-    return GameText{"%1 %2", {}, {facingSide, EmptyCellElsewhere(sidesToTheRight, gap.row)}};
+    if (mode == PuzzleMode::Boa) {
+        words = GameText{"%1 %2", {}, {words, BoaPlacesSentence(grid)}};
+    }
+    return words;
 }
 
 } // namespace kelmory

@@ -197,8 +197,20 @@ Es könnte jedoch eine gültige Datei für ein anderes Morvane 3D Puzzle sein.</
         <translation>das leere Feld</translation>
     </message>
     <message>
-        <source>piece %1</source>
-        <translation>Teil %1</translation>
+        <source>the head</source>
+        <translation>der Kopf</translation>
+    </message>
+    <message>
+        <source>the tail</source>
+        <translation>der Schwanz</translation>
+    </message>
+    <message>
+        <source>piece %1 of %2</source>
+        <translation>Teil %1 von %2</translation>
+    </message>
+    <message>
+        <source>Pieces where they belong: %1 on side 1, %2 on side 2, %3 on side 3, %4 on side 4.</source>
+        <translation>Teile an ihrem Platz: %1 auf Seite 1, %2 auf Seite 2, %3 auf Seite 3, %4 auf Seite 4.</translation>
     </message>
     <message>
         <source>head</source>

@@ -301,7 +301,8 @@ describe('A puzzle by link', () => {
     await page.waitForSelector('#mnoMode_1[aria-checked=true]');
     await page.waitForSelector('#cmdUndo[disabled]');
     assert.equal(await page.$eval('#puzzleWords', (words) => words.textContent),
-      'Side 1 faces you, from the top: piece 4, the empty cell, piece 2, piece 3.');
+      'Side 1 faces you, from the top: piece 4 of 15, the empty cell, piece 2 of 15, piece 3 ' +
+      'of 15. Pieces where they belong: 2 on side 1, 3 on side 2, 3 on side 3, 3 on side 4.');
     await finish(game);
   });
 
