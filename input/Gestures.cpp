@@ -15,9 +15,17 @@ constexpr int RotateLimit = 314;
 constexpr int ViewLimit = 105;
 constexpr int ViewLargeChange = 10;
 
-// A view drag turns and tilts the puzzle as if it were held by the front of its tiles, this
-// far from its centre: the front follows the pointer, across and up and down.
-constexpr double HeldRadius = 1.25;
+// A view drag moves the puzzle at a rate measured in the view's own size, so that it feels
+// the same on a phone as on a desktop: the whole tilt range takes half the view's height, a
+// quarter turn a quarter of its width.
+constexpr double TiltRangeShare = 0.5;
+constexpr double QuarterTurnShare = 0.25;
+constexpr double QuarterTurn = RotateLimit / 2.0;
+constexpr double FullTurn = 2 * RotateLimit;
+
+// The drag distance that a view drag first crosses is not dropped, nor added in one go: the
+// view catches up with it over the next CatchUp drag distances.
+constexpr double CatchUp = 3;
 
 bool IsLayerRow(int row) {
     return row == TopRow || row == BottomRow;
@@ -37,25 +45,10 @@ std::optional<int> GapColumn(const TileGrid& grid) {
     return FindGap(grid, gap) ? std::optional<int>(gap.column) : std::nullopt;
 }
 
-// How far down the view the front of the puzzle shows, in pixels, at a value of vsbView.
-double FrontHeight(int view, ViewSize size) {
-    const ViewValues values{0, static_cast<std::int16_t>(view)};
-    return Project(values, size, MakeVector(0, 0, static_cast<float>(HeldRadius))).y;
-}
-
-// The value of vsbView that shows the front of the puzzle nearest to `height`: the ends of
-// the bar's range when the height lies beyond them.
-std::int16_t ViewWithFrontAt(double height, ViewSize size) {
-    int best = 0;
-    double bestDistance = std::abs(FrontHeight(best, size) - height);
-    for (int view = -ViewLimit; view <= ViewLimit; ++view) {
-        const double distance = std::abs(FrontHeight(view, size) - height);
-        if (distance < bestDistance) {
-            best = view;
-            bestDistance = distance;
-        }
-    }
-    return static_cast<std::int16_t>(best);
+// A turn of the puzzle in the turn bar's range: round the cylinder without end, the value
+// jumping from one end of the range to the other.
+double WrappedTurn(double rotate) {
+    return std::remainder(rotate, FullTurn);
 }
 
 } // namespace
@@ -69,6 +62,10 @@ GestureOutcome GestureInterpreter::Pointer(const PointerEvent& event, const Puzz
             pressedAt_ = event.at;
             pressed_ = PickAt(screen.frame, screen.size, event.at);
             viewAtPress_ = screen.frame.view;
+            turn_ = viewAtPress_.rotate;
+            tilt_ = viewAtPress_.view;
+            followed_ = ViewPoint{};
+            farthest_ = 0;
         }
         return std::monostate{};
     case PointerAction::Move:
@@ -126,21 +123,29 @@ GestureOutcome GestureInterpreter::Dragged(ViewPoint at, const PuzzleScreen& scr
                     along > 0 ? TurnDirection::Left : TurnDirection::Right);
 }
 
-// The view values that keep the puzzle under the pointer since the press: a drag to the
-// right turns its front to the right (hsbRotate falls), a drag downwards raises the eye
-// (vsbView rises).
-ViewValues GestureInterpreter::HeldView(ViewPoint at, const PuzzleScreen& screen) const {
-    const CameraTransforms camera = CameraFor(viewAtPress_);
-    const Vector3 eye = EyePosition(viewAtPress_.view);
-    const double distance = std::sqrt(eye.x * eye.x + eye.y * eye.y + eye.z * eye.z);
-    // Pixels a model unit at the puzzle's centre covers across the view.
-    const double across = screen.size.width / 2 * camera.projection.m[0][0] / distance;
-    const double turn = (at.x - pressedAt_.x) / (across * HeldRadius); // radians
-    const double rotate = std::round(viewAtPress_.rotate - 100 * turn);
-    const double frontHeight = FrontHeight(viewAtPress_.view, screen.size) + at.y - pressedAt_.y;
-    return ViewValues{
-        static_cast<std::int16_t>(std::clamp(rotate, double(-RotateLimit), double(RotateLimit))),
-        ViewWithFrontAt(frontHeight, screen.size)};
+// The view values after the pointer has moved to `at`: a drag to the right turns the front
+// of the puzzle to the right (hsbRotate falls), a drag downwards raises the eye (vsbView
+// rises). The view moves by each step of the pointer from where it stands, so that a drag
+// back from beyond an end of the tilt moves it at once.
+ViewValues GestureInterpreter::HeldView(ViewPoint at, const PuzzleScreen& screen) {
+    const double dx = at.x - pressedAt_.x;
+    const double dy = at.y - pressedAt_.y;
+    const double distance = std::hypot(dx, dy);
+    farthest_ = std::max(farthest_, distance);
+    const double lag = screen.dragDistance * std::max(0.0, 1 - (farthest_ - screen.dragDistance) /
+                                                                   (CatchUp * screen.dragDistance));
+    const double share = distance > lag ? (distance - lag) / distance : 0;
+    const ViewPoint followed{dx * share, dy * share};
+    if (screen.size.width > 0 && screen.size.height > 0) {
+        const double turnRate = QuarterTurn / (QuarterTurnShare * screen.size.width);
+        const double tiltRate = 2 * ViewLimit / (TiltRangeShare * screen.size.height);
+        turn_ = WrappedTurn(turn_ - (followed.x - followed_.x) * turnRate);
+        tilt_ = std::clamp(tilt_ + (followed.y - followed_.y) * tiltRate, double(-ViewLimit),
+                           double(ViewLimit));
+    }
+    followed_ = followed;
+    return ViewValues{static_cast<std::int16_t>(WrappedTurn(std::round(turn_))),
+                      static_cast<std::int16_t>(std::round(tilt_))};
 }
 
 std::optional<ViewValues> GestureInterpreter::Wheel(double notches, const PuzzleScreen& screen) {

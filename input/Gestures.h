@@ -15,8 +15,8 @@
 //   - A drag from a cell of the top or bottom layer (the empty one too), sideways on screen:
 //     that layer turns a quarter turn in the drag's direction, as soon as the drag is longer
 //     than the drag distance. One drag, one turn.
-//   - A drag from off the puzzle: the view turns and tilts after the pointer, as if the
-//     puzzle were held.
+//   - A drag from off the puzzle: the view turns and tilts after the pointer, at a rate in
+//     the view's own size, round the puzzle without end.
 //   - Anything else (a drag on a middle tile, a vertical drag on a layer, a click on the
 //     background): nothing.
 
@@ -80,12 +80,18 @@ private:
         Spent,        // the drag has made its turn, or means nothing: wait for the release
     };
     GestureOutcome Dragged(ViewPoint at, const PuzzleScreen& screen);
-    ViewValues HeldView(ViewPoint at, const PuzzleScreen& screen) const;
+    ViewValues HeldView(ViewPoint at, const PuzzleScreen& screen);
 
     State state_ = State::Idle;
     ViewPoint pressedAt_;
     Pick pressed_;
     ViewValues viewAtPress_;
+    // A view drag: the turn and tilt it has taken the view to, unrounded; how much of the
+    // pointer's way from the press the view has followed; the farthest the pointer has been.
+    double turn_ = 0;
+    double tilt_ = 0;
+    ViewPoint followed_;
+    double farthest_ = 0;
     double wheelRest_ = 0; // parts of a step of the wheel not yet taken
 };
 

@@ -44,8 +44,10 @@ protected:
     }
 
     // Hands the event to the interpreter and carries out what it asks, as a front end does.
-    void Deliver(PointerAction action, ViewPoint at) {
-        const GestureOutcome outcome = interpreter.Pointer(PointerEvent{action, at}, Screen());
+    void Deliver(PointerAction action, ViewPoint at, ViewSize size = Size) {
+        PuzzleScreen screen = Screen();
+        screen.size = size;
+        const GestureOutcome outcome = interpreter.Pointer(PointerEvent{action, at}, screen);
         if (const Move* move = std::get_if<Move>(&outcome)) {
             game.Press(*move);
         } else if (const SlideFrom* slide = std::get_if<SlideFrom>(&outcome)) {
@@ -62,15 +64,15 @@ protected:
         Deliver(PointerAction::Up, at);
     }
     // A drag in small steps, as a pointer reports it.
-    void Drag(ViewPoint from, double dx, double dy, bool release = true) {
-        Deliver(PointerAction::Down, from);
+    void Drag(ViewPoint from, double dx, double dy, bool release = true, ViewSize size = Size) {
+        Deliver(PointerAction::Down, from, size);
         constexpr int Steps = 8;
         for (int step = 1; step <= Steps; ++step) {
             Deliver(PointerAction::Move,
-                    ViewPoint{from.x + dx * step / Steps, from.y + dy * step / Steps});
+                    ViewPoint{from.x + dx * step / Steps, from.y + dy * step / Steps}, size);
         }
         if (release) {
-            Deliver(PointerAction::Up, ViewPoint{from.x + dx, from.y + dy});
+            Deliver(PointerAction::Up, ViewPoint{from.x + dx, from.y + dy}, size);
         }
     }
 
@@ -297,43 +299,96 @@ TEST_F(Gestures, DoNothingDuringTheSplashOrWhileAQuestionIsOpen) {
     EXPECT_EQ(view, ViewValues{});
 }
 
-// A drag off the puzzle turns and tilts the view as if the puzzle were held: the front of
-// the puzzle follows the pointer, across and up and down.
-TEST_F(Gestures, ADragOffThePuzzleHoldsItAndMovesTheView) {
+// A drag off the puzzle turns and tilts the view at a rate in the view's own size, the same
+// on a phone's view as on the window's: a quarter turn for a quarter of the width, the whole
+// tilt range for half the height; round the puzzle without end.
+TEST_F(Gestures, ADragOffThePuzzleMovesTheViewInTheViewsOwnMeasure) {
     StartReady();
-    const Vector3 front = MakeVector(0, 0, 1.25f);
     struct Case {
         const char* name;
-        double dx, dy;
-        bool rotateFalls, viewRises;
+        ViewValues from;
+        double across, down; // shares of the view's width and height
+        ViewValues after;
     };
-    for (const Case& c :
-         {Case{"to the right", 30, 0, true, false}, Case{"to the left", -30, 0, false, false},
-          Case{"downwards", 0, 12, false, true}, Case{"upwards", 0, -12, false, false}}) {
-        SCOPED_TRACE(c.name);
-        view = ViewValues{};
-        const ViewPoint before = Project(view, Size, front);
-        Drag(OffThePuzzle, c.dx, c.dy);
-        EXPECT_EQ(view.rotate < 0, c.rotateFalls);
-        EXPECT_EQ(view.view > 0, c.viewRises);
-        const ViewPoint after = Project(view, Size, front);
-        EXPECT_NEAR(after.x - before.x, c.dx, 2);
-        EXPECT_NEAR(after.y - before.y, c.dy, 2);
+    const Case cases[] = {
+        {"to the right a quarter", {}, 0.25, 0, {-157, 0}},
+        {"to the left a quarter", {}, -0.25, 0, {157, 0}},
+        {"down a quarter: the top half of the tilt", {}, 0, 0.25, {0, 105}},
+        {"up", {0, 20}, 0, -0.15, {0, -43}},
+        {"both at once", {10, -10}, 0.1, 0.1, {-53, 32}},
+        {"left past half a turn", {300, 0}, -0.1, 0, {-265, 0}},
+        {"right past half a turn", {-300, 0}, 0.1, 0, {265, 0}},
+        {"a whole turn round", {100, 0}, 1, 0, {100, 0}},
+        {"past the end of the tilt", {0, 90}, 0, 0.2, {0, 105}},
+    };
+    for (const ViewSize size : {Size, ViewSize{1170, 878}, ViewSize{640, 480}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message()
+                         << c.name << " on " << size.width << " x " << size.height);
+            view = c.from;
+            Drag(OffThePuzzle, c.across * size.width, c.down * size.height, true, size);
+            EXPECT_EQ(view, c.after);
+        }
     }
     Play();
     EXPECT_TRUE(frames.empty()) << "a view drag makes no move";
 }
 
-TEST_F(Gestures, TheViewStaysWithinTheScrollBarsRanges) {
+// A slow drag, a pixel at a time: nothing moves within the drag distance, then the view
+// follows without a jump and makes up the distance on the way, so that nothing of the
+// pointer's way is lost.
+TEST_F(Gestures, ASlowViewDragFollowsThePointerSteadilyFromItsStart) {
     StartReady();
     struct Case {
-        double dx, dy;
-        ViewValues after;
+        const char* name;
+        int dx, dy;
+        ViewValues after; // every pixel of the way taken
     };
-    for (const Case& c : {Case{-5000, -5000, {314, -105}}, Case{5000, 5000, {-314, 105}}}) {
+    for (const Case& c : {Case{"downwards", 0, 80, {0, 94}}, Case{"to the right", 70, 0, {-92, 0}},
+                          Case{"to the left", -70, 0, {92, 0}}}) {
+        SCOPED_TRACE(c.name);
         view = ViewValues{};
-        Drag(OffThePuzzle, c.dx, c.dy);
+        const ViewPoint from = OffThePuzzle;
+        Deliver(PointerAction::Down, from);
+        const int steps = std::max(std::abs(c.dx), std::abs(c.dy));
+        ViewValues before = view;
+        for (int step = 1; step <= steps; ++step) {
+            Deliver(PointerAction::Move, ViewPoint{from.x + double(c.dx) * step / steps,
+                                                   from.y + double(c.dy) * step / steps});
+            if (step <= 10) {
+                EXPECT_EQ(view, ViewValues{}) << "within the drag distance, at " << step;
+            }
+            EXPECT_LE(std::abs(view.rotate - before.rotate), 2) << "at " << step;
+            EXPECT_LE(std::abs(view.view - before.view), 2) << "at " << step;
+            EXPECT_GE((view.rotate - before.rotate) * (c.dx > 0 ? -1 : 1), 0) << "at " << step;
+            EXPECT_GE(view.view - before.view, 0) << "at " << step;
+            before = view;
+        }
+        Deliver(PointerAction::Up, ViewPoint{from.x + c.dx, from.y + c.dy});
         EXPECT_EQ(view, c.after);
+    }
+}
+
+// The tilt stops at its ends, and the way back from beyond an end moves it at once; the turn
+// goes round and round within its bar's range.
+TEST_F(Gestures, TheViewStaysWithinTheScrollBarsRanges) {
+    StartReady();
+    view = ViewValues{};
+    Deliver(PointerAction::Down, OffThePuzzle);
+    Deliver(PointerAction::Move, ViewPoint{OffThePuzzle.x, OffThePuzzle.y + 5000});
+    EXPECT_EQ(view.view, 105);
+    Deliver(PointerAction::Move,
+            ViewPoint{OffThePuzzle.x, OffThePuzzle.y + 5000 - 0.1 * Size.height});
+    EXPECT_EQ(view.view, 63);
+    Deliver(PointerAction::Up,
+            ViewPoint{OffThePuzzle.x, OffThePuzzle.y + 5000 - 0.1 * Size.height});
+    for (const double dx : {-5000.0, 5000.0, -123456.0}) {
+        for (int step = 1; step <= 8; ++step) {
+            view = ViewValues{};
+            Drag(OffThePuzzle, dx * step / 8, 0);
+            EXPECT_LE(std::abs(view.rotate), 314);
+            EXPECT_EQ(view.view, 0);
+        }
     }
 }
 
