@@ -42,6 +42,11 @@ const std::vector<const char*>& GameTextSources() {
         QT_TRANSLATE_NOOP("Game", "%1 could not be read:\r\n%2"),
         QT_TRANSLATE_NOOP("Game", "Puzzle Not Saved"),
         QT_TRANSLATE_NOOP("Game", "%1 could not be saved:\r\n%2"),
+        // Hint and Solve, for a puzzle the solver cannot solve.
+        QT_TRANSLATE_NOOP("Game", "This puzzle cannot be solved: no moves bring its tiles into "
+                                  "the solved order."),
+        QT_TRANSLATE_NOOP("Game", "Hint and Solve cannot help with this puzzle: its tiles are not "
+                                  "the ones of this mode."),
         // The status line: the moves made, par, and whether Hint or Solve helped.
         QT_TRANSLATE_NOOP("Game", "Moves %1"),
         QT_TRANSLATE_NOOP("Game", "Moves %1 · with help"),

@@ -28,6 +28,7 @@
 #include "savefile/PuzzleFileCodec.h"
 #include "solver/Advisor.h"
 #include "solver/Route.h"
+#include "solver/Solvability.h"
 
 #include <chrono>
 #include <deque>
@@ -170,7 +171,9 @@ public:
     PuzzleFileBytes FileToSave() const;
     // The line under the puzzle: "Moves 12 · par 47", "par ≤ 49" while only a short way is
     // known, and "with help" once a hint or Solve has made a move. It keeps its figures when
-    // the puzzle is solved.
+    // the puzzle is solved A puzzle that the solver cannot solve (its tiles
+    // are not the mode's own) has no par; Hint and Solve then say so.
+
     GameText StatusLine() const;
 
     // ---- The state behind it ------------------------------------------------------------
@@ -185,6 +188,8 @@ public:
     // The moves made since the scramble or load, less those taken back.
     int MovesMade() const { return movesMade_; }
     std::optional<Par> ParKnown() const { return par_; }
+    // Whether the puzzle's tiles can be solved, and by the solver (see JudgeTiles).
+    Solvability TilesSolvable() const { return solvability_; }
     // A hint or Solve has made a move of this puzzle.
     bool Helped() const { return helped_; }
     // Solve is making its moves.
@@ -273,6 +278,7 @@ private:
     int movesMade_ = 0;
     bool helped_ = false;
     std::optional<Par> par_;
+    Solvability solvability_ = Solvability::Solvable; // of the puzzle's tiles, in its mode
     std::optional<Route> route_;
     std::vector<Move> log_; // every move made since the start, those taking back one included
     std::uint64_t tickets_ = 0;

@@ -83,6 +83,17 @@ Dialog MessageFor(DialogKind kind) {
                 Titled(),
                 {"The last puzzle was not saved when %1 ended.\r\nDo you want to continue it?",
                  {ApplicationTitle}}};
+    case DialogKind::CannotBeSolved:
+        return {kind,
+                Titled(),
+                {"This puzzle cannot be solved: no moves bring its tiles into the solved order.",
+                 {}}};
+    case DialogKind::NoHelpForTiles:
+        return {kind,
+                Titled(),
+                {"Hint and Solve cannot help with this puzzle: its tiles are not the ones of "
+                 "this mode.",
+                 {}}};
     default:
         return {kind, Titled(), {}};
     }

@@ -58,6 +58,9 @@ enum class DialogKind {
     ConfirmModeChange, // the puzzle is unsaved and the other mode was chosen
     Solved,            // the puzzle is solved: another one?
     ContinueRecovered, // a puzzle kept from when the game last ended unsaved: continue it?
+    // Messages again, when Hint or Solve is asked for a puzzle the solver cannot solve.
+    CannotBeSolved, // its tiles can never stand in the mode's solved order
+    NoHelpForTiles, // its tiles are not the mode's own, which are all the solver knows
 };
 
 struct Dialog {

@@ -22,11 +22,17 @@ void Game::PuzzleStarted() {
     solving_ = false;
     hintWanted_ = false;
     hintTicket_ = 0;
+    solvability_ = JudgeTiles(board_.Grid(), mode_);
     if (!advisor_) {
         return;
     }
     advisor_->Prepare(mode_);
     advisor_->Stop(Advisor::Lane::Hint);
+    if (solvability_ != Solvability::Solvable) {
+        advisor_->Stop(Advisor::Lane::Par); // no par to find: the searches would never end
+        parTicket_ = 0;
+        return;
+    }
     parTicket_ = ++tickets_;
     advisor_->Ask(Advisor::Lane::Par, AdviceRequest{parTicket_, mode_, board_.Grid(), {}, 0});
 }
@@ -37,6 +43,13 @@ void Game::HelpStep() {
     if (!advisor_ || board_.IsSolved(mode_)) {
         solving_ = false;
         hintWanted_ = false;
+        return;
+    }
+    if (solvability_ != Solvability::Solvable) {
+        solving_ = false;
+        hintWanted_ = false;
+        Ask(solvability_ == Solvability::Never ? DialogKind::CannotBeSolved
+                                               : DialogKind::NoHelpForTiles);
         return;
     }
     const bool usable = route_ && route_->Length() > 0 &&

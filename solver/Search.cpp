@@ -4,6 +4,7 @@
 #include "Search.h"
 
 #include "solver/MoveFilter.h"
+#include "solver/Solvability.h"
 
 #include <algorithm>
 
@@ -150,8 +151,9 @@ std::optional<SearchResult> QuickPath(const ModeTables& tables, PackedBoard star
 std::optional<SearchResult> QuickPath(const LowerBound& bound, PackedBoard start, int weight,
                                       StopToken stop) {
     // Each board is scored 4 × moves made + weight × estimate, and the lowest score is
-    // taken next; among equals the last one found, which goes deeper first.
-    if (stop.stop_requested()) {
+    // taken next; among equals the last one found, which goes deeper first. A board of tiles
+    // not the mode's own would be searched for ever.
+    if (stop.stop_requested() || JudgeTiles(start.Grid(), bound.Mode()) != Solvability::Solvable) {
         return std::nullopt;
     }
     const bool boa = bound.Mode() == PuzzleMode::Boa;
@@ -209,6 +211,9 @@ std::optional<SearchResult> QuickPath(const LowerBound& bound, PackedBoard start
 std::optional<SearchResult> FewestMoves(const LowerBound& bound, PackedBoard start,
                                         const std::vector<Move>* known, int lowest,
                                         StopToken stop) {
+    if (JudgeTiles(start.Grid(), bound.Mode()) != Solvability::Solvable) {
+        return std::nullopt; // no length would ever do
+    }
     DeepeningSearch search(bound, std::move(stop));
     const bool boa = bound.Mode() == PuzzleMode::Boa;
     // In Boa every move changes the distance by one, so only lengths of the board's parity

@@ -4,7 +4,8 @@
 #pragma once
 
 // The two searches for a way to solve a board. Pure logic; each can be stopped through its
-// stop token, and then returns nothing.
+// stop token, and then returns nothing. A board whose tiles are not the mode's own
+// (JudgeTiles) has no way to find: both return nothing for it at once.
 //   QuickPath: a weighted A* (the estimate counts more than the moves made, the more the
 //              weaker the tables): a short way found fast, a few moves longer than the
 //              shortest.

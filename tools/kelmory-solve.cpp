@@ -12,8 +12,12 @@
 // Each move is named as its button: TopL, TopR, BottomL, BottomR, Up, Down. A board that is
 // not a board (not exactly one 0, a code above 15, a mode other than 0 or 1) is refused
 // with exit status 2.
+// A board whose tiles cannot be solved in the mode (an "Asps" board with a 4, 8 or 12, a
+// "Boa" board with a code twice) is told at once, before any table is made, with exit
+// status 1, as when no way is found.
 
 #include "solver/Search.h"
+#include "solver/Solvability.h"
 #include "solver/TableShelf.h"
 
 #include <charconv>
@@ -105,6 +109,18 @@ int main(int argc, char** argv) {
         std::cerr << "kelmory-solve: " << *error << '\n'
                   << "usage: kelmory-solve --mode 0|1 --grid c,c,... [--optimal] [--tables DIR]\n";
         return 2;
+    }
+    switch (JudgeTiles(*options.grid, *options.mode)) {
+    case Solvability::Solvable:
+        break;
+    case Solvability::OtherTiles:
+        std::cerr << "kelmory-solve: the solver cannot solve this puzzle: its tiles are not the "
+                     "mode's own\n";
+        return 1;
+    case Solvability::Never:
+        std::cerr << "kelmory-solve: this puzzle cannot be solved: no moves bring its tiles "
+                     "into the solved order\n";
+        return 1;
     }
     TableShelf shelf(GameTablePlan, options.tables, std::thread::hardware_concurrency());
     shelf.Prepare(*options.mode);

@@ -137,6 +137,14 @@ Es könnte jedoch eine gültige Datei für ein anderes Morvane 3D Puzzle sein.</
 %2</translation>
     </message>
     <message>
+        <source>This puzzle cannot be solved: no moves bring its tiles into the solved order.</source>
+        <translation>Dieses Puzzle kann nicht gelöst werden: Keine Züge bringen seine Steine in die gelöste Ordnung.</translation>
+    </message>
+    <message>
+        <source>Hint and Solve cannot help with this puzzle: its tiles are not the ones of this mode.</source>
+        <translation>Tipp und Lösen können bei diesem Puzzle nicht helfen: Seine Steine sind nicht die dieses Modus.</translation>
+    </message>
+    <message>
         <source>Moves %1</source>
         <translation>Züge %1</translation>
     </message>

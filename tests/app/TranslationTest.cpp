@@ -90,7 +90,7 @@ TEST_F(German, EveryTextOfTheGameIsListedAndTranslated) {
         listed.insert(source);
     }
     std::vector<Dialog> dialogs = {DeviceFailedMessage("Present")};
-    for (int kind = 0; kind <= static_cast<int>(DialogKind::ContinueRecovered); ++kind) {
+    for (int kind = 0; kind <= static_cast<int>(DialogKind::NoHelpForTiles); ++kind) {
         dialogs.push_back(MessageFor(static_cast<DialogKind>(kind)));
         dialogs.push_back(FileMessage(static_cast<DialogKind>(kind), "f.mvn", "reason"));
     }

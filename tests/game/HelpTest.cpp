@@ -38,13 +38,12 @@ protected:
         Play();
         frames.clear();
     }
-    void StartWithoutWaiting(const TileGrid& grid) {
+    void StartWithoutWaiting(const TileGrid& grid, PuzzleMode mode = PuzzleMode::Boa) {
         Cell gap;
         ASSERT_TRUE(FindGap(grid, gap));
         game.Start(now);
-        game.OpenWhenReady(
-            "board.mvn",
-            LoadedFile{std::nullopt, {DecodeOutcome::Puzzle, {PuzzleMode::Boa, grid, gap}}});
+        game.OpenWhenReady("board.mvn",
+                           LoadedFile{std::nullopt, {DecodeOutcome::Puzzle, {mode, grid, gap}}});
         now += 2s;
         game.Tick(now);
         ASSERT_EQ(game.Board().Grid(), grid);
@@ -116,6 +115,48 @@ TEST_F(Help, SolvePlaysTheRestOfTheWayThenTheGameCongratulates) {
     EXPECT_EQ(game.MovesMade(), 7) << "the move off the way, back, and the five of par";
     EXPECT_FALSE(game.Solving());
     EXPECT_EQ(Status(), "Moves 7 · par 5 · with help") << "the final figures stay";
+}
+
+// A file may hold tiles that the mode does not have. The solver is never asked about them
+// (it would look for ever): no par, and Hint and Solve say why they cannot help.
+TEST_F(Help, APuzzleTheSolverCannotSolveSaysSo) {
+    struct Case {
+        const char* name;
+        PuzzleMode mode;
+        TileGrid grid;
+        Solvability tiles;
+        const char* said;
+    };
+    // The Boa's tiles in Asps, a turn from the Boa's solved layout, which the Asps test takes.
+    const TileGrid boaTurned = BoaAfter({Move::TopLeft});
+    TileGrid twoFives = boaTurned;
+    twoFives(1, 1) = 4; // a 4 where a 5 was: now two of them, and no 5
+    const Case cases[] = {
+        {"the Boa's tiles in Asps", PuzzleMode::Asps, boaTurned, Solvability::OtherTiles,
+         "Hint and Solve cannot help with this puzzle: its tiles are not the ones of this mode."},
+        {"a Boa code twice", PuzzleMode::Boa, twoFives, Solvability::Never,
+         "This puzzle cannot be solved: no moves bring its tiles into the solved order."},
+    };
+    StartWithoutWaiting(cases[0].grid, cases[0].mode); // the scramble is never searched
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetBoard(c.grid, c.mode); // lets time pass until nothing waits: the solver is idle
+        EXPECT_EQ(game.TilesSolvable(), c.tiles);
+        EXPECT_EQ(Status(), "Moves 0");
+        for (void (Game::*help)() : {&Game::Hint, &Game::Solve}) {
+            (game.*help)();
+            Play();
+            ASSERT_TRUE(game.OpenDialog());
+            EXPECT_EQ(DialogTitle(), "Kelmory");
+            EXPECT_EQ(DialogText(), c.said);
+            EXPECT_FALSE(game.OpenDialog()->IsQuestion());
+            EXPECT_EQ(game.MovesMade(), 0);
+            game.Reply(true);
+            EXPECT_FALSE(game.Solving());
+            EXPECT_EQ(game.NextTick(), std::nullopt) << "no help waits for the solver";
+        }
+        EXPECT_EQ(game.ParKnown(), std::nullopt);
+    }
 }
 
 struct StopCase {

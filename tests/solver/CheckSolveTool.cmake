@@ -33,6 +33,23 @@ foreach(bad
     endif()
 endforeach()
 
+# Tiles that are not the mode's own are told at once, tables or none: the Boa's tiles in
+# "Asps" (which the Asps test would take in some order, but the solver knows no way for),
+# and a red snake's head for the white snake's tail (which no order makes solved).
+set(no_tables "${CMAKE_CURRENT_BINARY_DIR}/no-tables-made-here")
+function(refused_at_once mode grid said)
+    run_tool(1 --mode ${mode} --grid ${grid} --tables "${no_tables}")
+    if(NOT err MATCHES "^kelmory-solve: [^\n]*${said}" OR NOT out STREQUAL "")
+        message(FATAL_ERROR "kelmory-solve --mode ${mode} --grid ${grid}: ${out}${err}")
+    endif()
+    if(EXISTS "${no_tables}")
+        message(FATAL_ERROR "kelmory-solve --mode ${mode} --grid ${grid}: tables made")
+    endif()
+endfunction()
+refused_at_once(0 "${solved_boa}" "its tiles are not the mode's own")
+refused_at_once(0 "0,1,2,5,5,6,6,7,9,10,10,11,13,14,14,15" "this puzzle cannot be solved")
+refused_at_once(1 "0,1,2,3,5,6,6,7,9,10,10,11,13,14,14,15" "this puzzle cannot be solved")
+
 if(TABLES)
     run_tool(0 --mode 1 --grid ${solved_boa} --optimal --tables "${TABLES}")
     if(NOT out STREQUAL "moves 0\n")

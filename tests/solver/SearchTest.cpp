@@ -7,6 +7,7 @@
 #include "solver/Search.h"
 
 #include "SolverHelpers.h"
+#include "solver/Solvability.h"
 #include "solver/SolverTables.h"
 
 #include <gtest/gtest.h>
@@ -136,10 +137,72 @@ TEST_P(Searches, StopWhenAsked) {
     EXPECT_FALSE(FewestMoves(Bound(), board, nullptr, 0, stop.get_token()));
 }
 
+// A board of tiles that are not the mode's own would be searched for ever: both searches
+// give up on it at once.
+TEST_P(Searches, NoWayForTilesThatAreNotTheModes) {
+    SliderHandling other;
+    other.SetSolvedGrid(GetParam() == PuzzleMode::Asps ? PuzzleMode::Boa : PuzzleMode::Asps);
+    other.MakeMove(Move::TopLeft);
+    const PackedBoard board = PackedBoard::From(other.Grid());
+    EXPECT_FALSE(QuickPath(Tables(GetParam()), board));
+    EXPECT_FALSE(FewestMoves(Bound(), board));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothModes, Searches, ::testing::Values(PuzzleMode::Asps, PuzzleMode::Boa),
                          [](const auto& param) {
                              return param.param == PuzzleMode::Asps ? "Asps" : "Boa";
                          });
+
+// The board's codes as "Asps" or "Boa" would have them, with the cell `at` (column + 4 × row)
+// given `code` instead.
+TileGrid SolvedWith(PuzzleMode mode, int at, std::uint8_t code) {
+    SliderHandling board;
+    board.SetSolvedGrid(mode);
+    TileGrid grid = board.Grid();
+    grid(at % 4, at / 4) = code;
+    return grid;
+}
+
+struct TilesCase {
+    const char* name;
+    PuzzleMode mode;
+    TileGrid grid;
+    Solvability expected;
+};
+
+class Tiles : public ::testing::TestWithParam<TilesCase> {};
+
+TEST_P(Tiles, AreJudgedByWhichCodesTheBoardHolds) {
+    TileGrid grid = GetParam().grid;
+    EXPECT_EQ(JudgeTiles(grid, GetParam().mode), GetParam().expected);
+    // Where the codes stand does not matter: the same codes with two cells swapped.
+    std::swap(grid(1, 2), grid(3, 0));
+    EXPECT_EQ(JudgeTiles(grid, GetParam().mode), GetParam().expected);
+}
+
+// Cell 1 + 4 × 1 holds an Asps 6 (a red snake's body) and a Boa 5; cell 3 an Asps 13.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Tiles,
+    ::testing::Values(
+        TilesCase{"AspsOwn", PuzzleMode::Asps, SolvedWith(PuzzleMode::Asps, 5, 6),
+                  Solvability::Solvable},
+        TilesCase{"BoaOwn", PuzzleMode::Boa, SolvedWith(PuzzleMode::Boa, 5, 5),
+                  Solvability::Solvable},
+        // A red snake whose body has a 4: in order 4, 5, 6, 7 it passes the Asps test.
+        TilesCase{"AspsWithA4", PuzzleMode::Asps, SolvedWith(PuzzleMode::Asps, 5, 4),
+                  Solvability::OtherTiles},
+        TilesCase{"BoaTilesInAsps", PuzzleMode::Asps, SolvedWith(PuzzleMode::Boa, 5, 5),
+                  Solvability::OtherTiles},
+        // A red snake of five tiles and a green one of three.
+        TilesCase{"AspsSnakeTooLong", PuzzleMode::Asps, SolvedWith(PuzzleMode::Asps, 3, 5),
+                  Solvability::Never},
+        TilesCase{"AspsTilesInBoa", PuzzleMode::Boa, SolvedWith(PuzzleMode::Asps, 5, 6),
+                  Solvability::Never},
+        TilesCase{"BoaCodeTwice", PuzzleMode::Boa, SolvedWith(PuzzleMode::Boa, 5, 6),
+                  Solvability::Never},
+        TilesCase{"TwoEmptyCells", PuzzleMode::Boa, SolvedWith(PuzzleMode::Boa, 5, 0),
+                  Solvability::Never}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace
 } // namespace kelmory::testing
