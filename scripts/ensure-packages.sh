@@ -15,7 +15,7 @@ KELMORY_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth clang libclang-r
     weston qt6-wayland imagemagick lintian devscripts groff-base)
 # What building the game's web page needs (no Qt), and what its browser tests need on top,
 # besides Node.js and npm (kelmory_ensure_node).
-KELMORY_WEB_PACKAGES=(cmake ninja-build emscripten libglm-dev python3 librsvg2-bin brotli)
+KELMORY_WEB_PACKAGES=(cmake ninja-build emscripten libglm-dev python3 librsvg2-bin brotli esbuild)
 KELMORY_WEB_TEST_PACKAGES=(chromium)
 
 kelmory_ensure_packages() {

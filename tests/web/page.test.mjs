@@ -7,13 +7,14 @@
 // pictures, which then runs under the display in DISPLAY.
 
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
+import { execFile, spawn } from 'node:child_process';
 import { existsSync } from 'node:fs';
-import { cp, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
+import { appendFile, cp, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import http from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { promisify } from 'node:util';
 import zlib from 'node:zlib';
 import {
   chooseMenu, differenceFromDesktop, frontCell, launchChromium, loadFile, openMessage, openPage,
@@ -129,16 +130,24 @@ describe('Starting the page', () => {
 
 // ---- Serving ---------------------------------------------------------------------------------
 
-// `./run.sh web`'s server (web/ServePage.py) on the built page, at a free port.
-async function startPageServer() {
+// `./run.sh web`'s server (web/ServePage.py) on the built page (or `dir`), at a free port;
+// `requests` lists the method, the path and the status of each request answered so far.
+async function startPageServer(dir = pageDir) {
   const script = new URL('../../web/ServePage.py', import.meta.url).pathname;
-  const child = spawn('python3', [script, pageDir, '0'], { stdio: ['ignore', 'pipe', 'ignore'] });
+  const child = spawn('python3', [script, dir, '0'], { stdio: ['ignore', 'pipe', 'pipe'] });
+  const requests = [];
+  child.stderr.setEncoding('utf8');
+  child.stderr.on('data', (lines) => {
+    for (const [, method, target, status] of lines.matchAll(/"(\w+) (\S+) HTTP\/[\d.]+" (\d+)/g)) {
+      requests.push({ method, target, status: Number(status) });
+    }
+  });
   const url = await new Promise((resolve, reject) => {
     child.stdout.setEncoding('utf8');
     child.stdout.once('data', (line) => resolve(line.trim()));
     child.once('exit', (code) => reject(new Error(`ServePage.py ended with ${code}`)));
   });
-  return { url, close: () => child.kill() };
+  return { url, requests, close: () => child.kill() };
 }
 
 // One request as it goes over the wire: the path as given, the body as sent.
@@ -363,6 +372,67 @@ describe('The page as a finished web app', () => {
         await page.click(`#${title}`);
       }
       await finish(game);
+    }
+  });
+
+  test('the service worker keeps the build\'s files, each fetched once, from the browser\'s ' +
+       'cache where it holds them; a file of another build there is fetched again', async () => {
+    const dir = await mkdtemp(path.join(files, 'page-'));
+    await cp(pageDir, dir, { recursive: true });
+    const served = await startPageServer(dir);
+    const kept = (page) => page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      const [name] = (await caches.keys()).filter((key) => key.startsWith('kelmory-'));
+      return (await (await caches.open(name)).keys()).map((request) =>
+        new URL(request.url).pathname);
+    });
+    try {
+      const first = await openPage(browser, served.url);
+      await waitForPuzzle(first.page);
+      const keptFiles = await kept(first.page);
+      const listed = (await readdir(dir)).filter((name) => !/\.(gz|br|map)$|^sw\.js$/.test(name));
+      assert.deepEqual(keptFiles.sort(), ['/', ...listed.map((name) => '/' + name)].sort());
+      // Every file went over the wire whole once, for the page or for its worker; index.html
+      // was only asked about again.
+      const whole = served.requests.filter((request) => request.status === 200)
+        .map((request) => request.target);
+      assert.deepEqual(whole.filter((target, i) => whole.indexOf(target) !== i), [],
+                       whole.join(' '));
+      assert.ok(!whole.includes('/index.html'));
+      await first.page.close();
+
+      // A new build whose page.js the browser's cache still holds as the old build's.
+      await appendFile(path.join(dir, 'page.js'), '\n// a second build\n');
+      await rm(path.join(dir, 'page.js.br'));
+      await rm(path.join(dir, 'page.js.gz'));
+      await promisify(execFile)('cmake', [
+        `-DPAGE_DIR=${dir}`,
+        `-DTEMPLATE=${new URL('../../web/page/sw.js.in', import.meta.url).pathname}`,
+        '-P', new URL('../../web/ServiceWorker.cmake', import.meta.url).pathname,
+      ]);
+      await rm(path.join(dir, 'sw.js.br'));
+      await rm(path.join(dir, 'sw.js.gz'));
+      const second = await openPage(browser, served.url);
+      await waitForPuzzle(second.page);
+      const newBuild = await second.page.waitForFunction(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        const waiting = registration?.waiting ?? null;
+        return waiting && (await caches.keys()).length === 2;
+      }, { polling: 200, timeout: 20000 });
+      assert.ok(await newBuild.jsonValue());
+      const script = await second.page.evaluate(async () => {
+        for (const name of await caches.keys()) {
+          const text = await (await (await caches.open(name)).match('page.js')).text();
+          if (text.endsWith('// a second build\n')) {
+            return text;
+          }
+        }
+        return null;
+      });
+      assert.ok(script, 'the new build kept the old build\'s page.js');
+      await second.page.close();
+    } finally {
+      served.close();
     }
   });
 
