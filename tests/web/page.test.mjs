@@ -285,9 +285,9 @@ const layouts = [
   })),
 ];
 
-// The contrast of white on the lightest pixel behind the window caption's text.
-async function captionContrast(page) {
-  const heading = await page.$('.caption h1');
+// The contrast of white on the lightest pixel behind a caption's text.
+async function captionContrast(page, selector) {
+  const heading = await page.$(selector);
   await heading.evaluate((text) => { text.style.color = 'transparent'; });
   const behind = await page.screenshot({ clip: await heading.boundingBox(), encoding: 'base64' });
   await heading.evaluate((text) => { text.style.color = ''; });
@@ -342,11 +342,14 @@ describe('The page as a finished web app', () => {
     }
   });
 
-  test('the caption\'s white text reads at 4.5 : 1 or better at every size', async () => {
+  test('the captions\' white text reads at 4.5 : 1 or better at every size', async () => {
     for (const { what, options } of layouts) {
       const game = await startGame(options);
-      const contrast = await captionContrast(game.page);
+      const contrast = await captionContrast(game.page, '.caption h1');
       assert.ok(contrast >= 4.5, `${what}: ${contrast.toFixed(2)} : 1`);
+      await chooseMenu(game.page, 'mnuHelp', 'mnuAbout');
+      const about = await captionContrast(game.page, '#aboutCaption');
+      assert.ok(about >= 4.5, `${what}, the About box: ${about.toFixed(2)} : 1`);
       await finish(game);
     }
   });
