@@ -523,6 +523,14 @@ Vom Kelmory-Team.</translation>
         <translation>&amp;Lösen</translation>
     </message>
     <message>
+        <source>&amp;View</source>
+        <translation>Ans&amp;icht</translation>
+    </message>
+    <message>
+        <source>&amp;Marks on the Tiles</source>
+        <translation>&amp;Markierungen auf den Steinen</translation>
+    </message>
+    <message>
         <source>Undo (%1)</source>
         <translation>Rückgängig (%1)</translation>
     </message>

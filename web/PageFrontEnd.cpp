@@ -119,6 +119,11 @@ void PageFrontEnd::ViewChanged(ViewValues view) {
     RepaintWanted();
 }
 
+void PageFrontEnd::ShowMarks(bool on) {
+    marks_ = on;
+    RepaintWanted();
+}
+
 void PageFrontEnd::Pointer(const PointerEvent& event) {
     const GestureOutcome outcome = gestures_.Pointer(event, Screen());
     if (const Move* move = std::get_if<Move>(&outcome)) {
@@ -146,7 +151,8 @@ void PageFrontEnd::ArrowKey(kelmory::ArrowKey key, bool shift) {
 PuzzleScreen PageFrontEnd::Screen() const {
     const auto [width, height] = canvas_.PixelSize();
     const bool playing = !finished_ && game_.Playing();
-    return PuzzleScreen{Frame{game_.Frame(), view_}, ViewSize{double(width), double(height)},
+    return PuzzleScreen{Frame{game_.Frame(), view_, marks_},
+                        ViewSize{double(width), double(height)},
                         DragDistance * emscripten_get_device_pixel_ratio(), playing};
 }
 
@@ -310,7 +316,7 @@ void PageFrontEnd::TimerFired() {
 void PageFrontEnd::DrawFrame() {
     repaintWanted_ = false;
     if (const std::optional<std::string> failure =
-            renderer_.RenderPuzzle(Frame{game_.Frame(), view_})) {
+            renderer_.RenderPuzzle(Frame{game_.Frame(), view_, marks_})) {
         game_.DeviceFailed(*failure);
     }
 }

@@ -37,6 +37,8 @@ public:
     void Reply(bool yes);
     // The view scroll bars moved.
     void ViewChanged(ViewValues view);
+    // The player put each Asps tile's dots on its plate, or took them off.
+    void ShowMarks(bool on);
     // Playing on the puzzle itself: the primary pointer on the canvas (in the canvas's own
     // pixels), the wheel over it (in notches, positive away from the player), and a cursor
     // key while it has the keyboard focus.
@@ -83,6 +85,7 @@ private:
     WebCanvas canvas_;
     PuzzleRenderer renderer_;
     ViewValues view_;
+    bool marks_ = false;
     GestureInterpreter gestures_;
     std::string description_;
 

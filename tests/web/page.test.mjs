@@ -383,6 +383,46 @@ describe('Access keys', () => {
   });
 });
 
+describe('Marks on the tiles', () => {
+  // One tile of each snake down the front column: white, red, yellow and green plates.
+  const fourSnakes = [1, 6, 11, 15, 0, 2, 3, 4, 5, 7, 8, 9, 10, 12, 13, 14];
+
+  test('View › Marks on the Tiles draws the dots as the desktop does, and the browser keeps ' +
+    'the choice', async (context) => {
+    const address = `${server.url}#mode=0&grid=${fourSnakes.join(',')}`;
+    const marksChecked = (page) =>
+      page.$eval('#mnuMarks', (item) => item.getAttribute('aria-checked'));
+    const first = await openPage(browser, address);
+    await waitForPuzzle(first.page);
+    assert.equal(await marksChecked(first.page), 'false');
+    const plain = await picture(first.page);
+    await chooseMenu(first.page, 'mnuView', 'mnuMarks');
+    await settled(first.page);
+    assert.equal(await marksChecked(first.page), 'true');
+    assert.notEqual(await picture(first.page), plain);
+    await finish(first);
+
+    // The next visit starts with them.
+    const next = await openPage(browser, address);
+    const { page } = next;
+    await waitForPuzzle(page);
+    assert.equal(await marksChecked(page), 'true');
+    const snapshot = process.env.KELMORY_SNAPSHOT;
+    if (snapshot && existsSync(snapshot)) {
+      const differing = await differenceFromDesktop(page, snapshot,
+        { mode: 0, grid: fourSnakes, marks: true }, path.join(files, 'marks-reference.png'));
+      const share = `${(differing * 100).toFixed(3)} % of the pixels differ`;
+      context.diagnostic(share);
+      assert.ok(differing <= 0.005, share);
+    }
+    await chooseMenu(page, 'mnuView', 'mnuMarks');
+    await settled(page);
+    assert.equal(await marksChecked(page), 'false');
+    assert.equal(await picture(page), plain);
+    await finish(next);
+  });
+});
+
 describe('Moves', () => {
   test('top "L" turns the layer through several frames; Undo turns it back', async () => {
     const game = await startGame();

@@ -183,6 +183,31 @@
   menuItem('mnuSolve', () => game('solve'));
   menuItem('mnuAbout', showAbout);
 
+  // View › Marks on the Tiles: each Asps tile's dots, for a player who cannot tell the
+  // plates' colours apart; kept in the browser between visits.
+  const marksItem = element('mnuMarks');
+  const marksKey = 'kelmory-marks';
+  function storedMarks() {
+    try {
+      return window.localStorage.getItem(marksKey) === '1';
+    } catch {
+      return false; // storage turned off: the marks last as long as the page
+    }
+  }
+  function showMarks(on) {
+    marksItem.setAttribute('aria-checked', String(on));
+    game('show_marks', on ? 1 : 0);
+  }
+  menuItem('mnuMarks', () => {
+    const on = marksItem.getAttribute('aria-checked') !== 'true';
+    try {
+      window.localStorage.setItem(marksKey, on ? '1' : '0');
+    } catch {
+      // kept for this visit only
+    }
+    showMarks(on);
+  });
+
   // In an open menu: the arrow keys move between items, a letter chooses its item, Esc
   // closes the menu.
   function keyInMenu(event) {
@@ -237,6 +262,7 @@
   const accessKeys = {
     KeyM: () => openMenu(element('mnuMode'), true),
     KeyP: () => openMenu(element('mnuPlay'), true),
+    KeyV: () => openMenu(element('mnuView'), true),
     KeyH: () => openMenu(element('mnuHelp'), true),
     KeyR: () => focusFirst(element('cmdTop_0'), element('cmdTop_1')),
     KeyT: () => focusFirst(element('cmdTop_0'), element('cmdTop_1')),
@@ -514,6 +540,7 @@
     },
     onRuntimeInitialized() {
       running = true;
+      showMarks(storedMarks());
       openLink();
     },
     print(text) {
