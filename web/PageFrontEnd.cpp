@@ -79,12 +79,23 @@ GameTime PageFrontEnd::Now() const {
 
 // ---- Start-up -----------------------------------------------------------------------------
 
+void PageFrontEnd::AddTranslation(std::string source, std::string translation) {
+    translations_.insert_or_assign(std::move(source), std::move(translation));
+}
+
+std::string PageFrontEnd::Shown(const GameText& text) const {
+    return Translated(text, [this](const char* source) {
+        const auto found = translations_.find(source);
+        return found == translations_.end() ? std::string(source) : found->second;
+    });
+}
+
 void PageFrontEnd::Start() {
     const AboutTexts about = AboutBoxTexts();
-    kelmory_page_set_about(about.caption.English().c_str(), about.title.English().c_str(),
-                           about.version.English().c_str(), about.credit.English().c_str(),
-                           about.disclaimer.English().c_str(),
-                           about.systemInfoUnavailable.English().c_str());
+    kelmory_page_set_about(Shown(about.caption).c_str(), Shown(about.title).c_str(),
+                           Shown(about.version).c_str(), Shown(about.credit).c_str(),
+                           Shown(about.disclaimer).c_str(),
+                           Shown(about.systemInfoUnavailable).c_str());
     kelmory_page_show_splash(1);
     game_.Start(Now()); // the splash's two seconds count from here
 
@@ -207,8 +218,8 @@ void PageFrontEnd::Sync() {
     if (game_.OpenDialog() != shownDialog_) {
         shownDialog_ = game_.OpenDialog();
         if (shownDialog_) {
-            kelmory_page_show_dialog(shownDialog_->title.English().c_str(),
-                                     shownDialog_->text.English().c_str(),
+            kelmory_page_show_dialog(Shown(shownDialog_->title).c_str(),
+                                     Shown(shownDialog_->text).c_str(),
                                      Flag(shownDialog_->IsQuestion()));
         } else {
             kelmory_page_show_dialog(nullptr, nullptr, 0);
@@ -251,7 +262,7 @@ void PageFrontEnd::ServeFileRequest(FileChoice choice) {
 
 void PageFrontEnd::ShowControls() {
     ShownControls shown{game_.Controls(), game_.Phase() == GamePhase::Ready && !game_.PuzzleSaved(),
-                        game_.StatusLine().English()};
+                        Shown(game_.StatusLine())};
     if (shown != shownControls_) {
         const ControlStates& controls = shown.controls;
         kelmory_page_show_controls(
@@ -270,7 +281,7 @@ void PageFrontEnd::Describe() {
         return;
     }
     std::string words =
-        DescribePuzzle(game_.Board().Grid(), game_.Mode(), FacingColumn(view_)).English();
+        Shown(DescribePuzzle(game_.Board().Grid(), game_.Mode(), FacingColumn(view_)));
     if (words != description_) {
         description_ = std::move(words);
         kelmory_page_describe(description_.c_str());

@@ -91,6 +91,12 @@ EMSCRIPTEN_KEEPALIVE void kelmory_view(int rotate, int view) {
     FrontEnd().ViewChanged(ViewValues{Clamped(rotate, 314), Clamped(view, 105)});
 }
 
+// The translation of one of the game's own texts into the page's language, given for each
+// before the game starts.
+EMSCRIPTEN_KEEPALIVE void kelmory_translation(const char* source, const char* translation) {
+    FrontEnd().AddTranslation(source, translation);
+}
+
 // View › Marks on the Tiles: 1 puts each Asps tile's dots on its plate, 0 takes them off.
 EMSCRIPTEN_KEEPALIVE void kelmory_show_marks(int on) {
     FrontEnd().ShowMarks(on != 0);
