@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStyleHints>
 #include <QTimer>
@@ -76,6 +77,8 @@ std::shared_ptr<TableShelf> Paused(std::shared_ptr<TableShelf> tables) {
     return tables;
 }
 
+constexpr auto MarksKey = "view/marks";
+
 // How long the game stands idle before it gives memory back.
 constexpr int RestMilliseconds = 1000;
 
@@ -121,6 +124,12 @@ GameWindow::GameWindow(Options options)
     BuildControls();
     BuildMenus();
     BuildPlayMenu();
+    if (!options_.settingsFile.isEmpty()) {
+        marks_ = QSettings(options_.settingsFile, QSettings::IniFormat)
+                     .value(QLatin1String(MarksKey), false)
+                     .toBool();
+    }
+    BuildViewMenu();
     BuildStatusLine();
     layout()->setSizeConstraint(QLayout::SetFixedSize); // a fixed single border
 
@@ -134,6 +143,24 @@ GameWindow::GameWindow(Options options)
     restTimer_->setInterval(RestMilliseconds);
     connect(restTimer_, &QTimer::timeout, this, &GameWindow::GiveBackMemory);
     setWindowIcon(GameIcon(iconPictures.get()));
+}
+
+QString GameWindow::PlayerSettingsFile() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/Kelmory/Kelmory.conf");
+}
+
+void GameWindow::showMarks(bool on) {
+    if (on == marks_) {
+        return;
+    }
+    marks_ = on;
+    marksAction_->setChecked(on);
+    if (!options_.settingsFile.isEmpty()) {
+        QSettings settings(options_.settingsFile, QSettings::IniFormat);
+        settings.setValue(QLatin1String(MarksKey), on);
+    }
+    RequestRepaint();
 }
 
 GameWindow::~GameWindow() {
@@ -285,7 +312,7 @@ void GameWindow::arrowKeyOnPuzzle(ArrowKey key, bool shift) {
 PuzzleScreen GameWindow::Screen() const {
     const double ratio = puzzleView_->Window3D()->devicePixelRatio();
     const bool playing = !finished_ && game_.Playing();
-    return PuzzleScreen{Frame{game_.Frame(), View()}, puzzleView_->PixelSize(),
+    return PuzzleScreen{Frame{game_.Frame(), View(), marks_}, puzzleView_->PixelSize(),
                         QGuiApplication::styleHints()->startDragDistance() * ratio, playing};
 }
 
@@ -414,7 +441,8 @@ void GameWindow::ScheduleTick() {
 
 void GameWindow::DrawFrame() {
     repaintWanted_ = false;
-    if (const std::optional<std::string> failure = RenderPuzzle(Frame{game_.Frame(), View()})) {
+    if (const std::optional<std::string> failure =
+            RenderPuzzle(Frame{game_.Frame(), View(), marks_})) {
         game_.DeviceFailed(*failure);
         return;
     }

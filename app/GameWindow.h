@@ -49,7 +49,12 @@ public:
         // the player's cache folder; a factory that gives none leaves the game without them.
         std::function<std::shared_ptr<TableShelf>()> makeSolverTables;
         QString fileToOpen; // a saved puzzle to open once the splash is over; empty for none
+        // Where the player's choices (the tiles' marks) are kept between runs, an INI file;
+        // when empty they last only as long as the window.
+        QString settingsFile;
     };
+    // The player's own settings file.
+    static QString PlayerSettingsFile();
 
     GameWindow();
     explicit GameWindow(Options options);
@@ -77,6 +82,9 @@ public:
     void showAbout();
     void hint();
     void solve();
+    // Puts each Asps tile's dots on its plate, or takes them off, and keeps the choice.
+    void showMarks(bool on);
+    bool MarksShown() const { return marks_; }
     // Playing on the 3D view itself: the pointer, the wheel and the cursor keys.
     void pointerOnPuzzle(const PointerEvent& event);
     void wheelOnPuzzle(double notches);
@@ -105,6 +113,7 @@ private:
     void BuildControls();
     void BuildMenus();
     void BuildPlayMenu();
+    void BuildViewMenu();
     void BuildStatusLine();
     void DescribeControls();
     void SetTabOrder();
@@ -148,6 +157,7 @@ private:
     bool servingDialogs_ = false;
     bool finished_ = false;
     bool solverBegun_ = false;
+    bool marks_ = false; // the tiles' marks are shown
     GestureInterpreter gestures_;
 
     SplashHolder* splashHolder_ = nullptr; // frmSplash
@@ -172,6 +182,7 @@ private:
     QAction* hintAction_ = nullptr;               // mnuHint
     QAction* solveAction_ = nullptr;              // mnuSolve
     QAction* aboutAction_ = nullptr;              // mnuAbout
+    QAction* marksAction_ = nullptr;              // mnuMarks
     QAction* undoShortcut_ = nullptr;             // Ctrl+Z for the Undo button
     QLabel* statusLabel_ = nullptr;               // lblStatus: moves and par
 };

@@ -264,6 +264,19 @@ void GameWindow::BuildPlayMenu() {
     connect(solveAction_, &QAction::triggered, this, [this] { solve(); });
 }
 
+// View, after Play: how the puzzle is shown. The marks tell each snake's tiles by shape,
+// for a player who cannot tell the plates' colours apart.
+void GameWindow::BuildViewMenu() {
+    auto* viewMenu = new QMenu(tr("&View"), this);
+    viewMenu->setObjectName(QStringLiteral("mnuView"));
+    menuBar()->insertMenu(menuBar()->actions().constLast(), viewMenu);
+    marksAction_ = viewMenu->addAction(tr("&Marks on the Tiles"));
+    marksAction_->setObjectName(QStringLiteral("mnuMarks"));
+    marksAction_->setCheckable(true);
+    marksAction_->setChecked(marks_);
+    connect(marksAction_, &QAction::toggled, this, [this](bool on) { showMarks(on); });
+}
+
 // Under the window: the moves made and par, as the game words them.
 void GameWindow::BuildStatusLine() {
     statusBar()->setObjectName(QStringLiteral("sbrStatus"));

@@ -67,5 +67,6 @@ int main(int argc, char** argv) {
     }
     kelmory::GameWindow::Options options;
     options.fileToOpen = line.fileToOpen;
+    options.settingsFile = kelmory::GameWindow::PlayerSettingsFile();
     return kelmory::RunGame(std::move(options));
 }

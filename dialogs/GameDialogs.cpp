@@ -14,12 +14,9 @@ QString DisplayText(QString text) {
 }
 
 QString ShownText(const GameText& text) {
-    const QString source = QCoreApplication::translate("Game", text.source);
-    std::vector<std::string> filling = text.arguments;
-    for (const GameText& phrase : text.phrases) {
-        filling.push_back(ShownText(phrase).toStdString());
-    }
-    return QString::fromStdString(FillIn(source.toStdString(), filling));
+    return QString::fromStdString(Translated(text, [](const char* source) {
+        return QCoreApplication::translate("Game", source).toStdString();
+    }));
 }
 
 QtGameDialogs::QtGameDialogs() = default;

@@ -24,11 +24,15 @@ std::string FillIn(std::string_view source, const std::vector<std::string>& argu
 }
 
 std::string GameText::English() const {
-    std::vector<std::string> filling = arguments;
-    for (const GameText& phrase : phrases) {
-        filling.push_back(phrase.English());
+    return Translated(*this, [](const char* english) { return std::string(english); });
+}
+
+std::string Translated(const GameText& text, const TranslateSource& translate) {
+    std::vector<std::string> filling = text.arguments;
+    for (const GameText& phrase : text.phrases) {
+        filling.push_back(Translated(phrase, translate));
     }
-    return FillIn(source, filling);
+    return FillIn(translate(text.source), filling);
 }
 
 bool Dialog::IsQuestion() const {

@@ -8,6 +8,7 @@
 // (a file name, a reason), so that a front end can show it translated. Line breaks are
 // CR LF, as the game has always written them; a front end shows each as one break.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,12 @@ struct GameText {
         return a.English() == b.English();
     }
 };
+
+// The text in the player's language: `translate` gives the translation of an English source,
+// or the source itself where there is none; the arguments are filled in as they stand, and
+// the phrases in the same language.
+using TranslateSource = std::function<std::string(const char* source)>;
+std::string Translated(const GameText& text, const TranslateSource& translate);
 
 // Why a dialog is on screen; the answer goes back to the game, which knows what it meant.
 enum class DialogKind {

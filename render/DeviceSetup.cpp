@@ -4,6 +4,7 @@
 #include "DeviceSetup.h"
 
 #include "geometry/SliderConstruct.h"
+#include "geometry/TileMarks.h"
 #include "render/MatrixBuilders.h"
 
 namespace kelmory {
@@ -66,13 +67,30 @@ bool PuzzleDevice::BuildVertexBuffer() {
     return true;
 }
 
+IDirect3DVertexBuffer8* PuzzleDevice::MarkBuffer() {
+    if (!markBufferTried_ && device_) {
+        markBufferTried_ = true;
+        const std::vector<PuzzleVertex> vertices = AssembleMarks();
+        const auto length = static_cast<std::uint32_t>(vertices.size() * sizeof(PuzzleVertex));
+        std::unique_ptr<IDirect3DVertexBuffer8> buffer;
+        if (device_->CreateVertexBuffer(length, 0, PuzzleVertexFormat, MemoryPool::Default,
+                                        buffer) == D3DResult::Ok &&
+            buffer && FillVertexBuffer(*buffer, 0, length, 0, vertices.data()) == D3DResult::Ok) {
+            markBuffer_ = std::move(buffer);
+        }
+    }
+    return markBuffer_.get();
+}
+
 void PuzzleDevice::ReleaseDirect3D() {
+    markBuffer_.reset();
     vertexBuffer_.reset();
     device_.reset();
     d3d_.reset();
 }
 
 void PuzzleDevice::DropDevice() {
+    markBuffer_.reset();
     device_.reset();
     d3d_.reset();
 }

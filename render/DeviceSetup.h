@@ -28,6 +28,9 @@ public:
     bool InitDirect3D(DeviceWindow* window);
     // Lays out all the scene's vertices into one buffer on the device.
     bool BuildVertexBuffer();
+    // The tiles' marks' own vertex buffer, made the first time they are wanted; null when it
+    // cannot be made, and the puzzle is then drawn without them.
+    IDirect3DVertexBuffer8* MarkBuffer();
     // Drops the vertex buffer, the device and the Direct3D object, in that order. The root
     // object stays.
     void ReleaseDirect3D();
@@ -45,6 +48,8 @@ private:
     std::unique_ptr<IDirect3D8> d3d_;
     std::unique_ptr<IDirect3DDevice8> device_;
     std::unique_ptr<IDirect3DVertexBuffer8> vertexBuffer_;
+    std::unique_ptr<IDirect3DVertexBuffer8> markBuffer_;
+    bool markBufferTried_ = false;
 };
 
 } // namespace kelmory

@@ -5,6 +5,7 @@
 
 #include "geometry/Segments.h"
 #include "geometry/SliderConstruct.h"
+#include "geometry/TileMarks.h"
 #include "render/MatrixBuilders.h"
 #include "render/Placement.h"
 
@@ -38,13 +39,16 @@ std::uint32_t Unsigned(int value) {
 // the camera's again for the next one.
 class FrameDrawer {
 public:
-    FrameDrawer(IDirect3DDevice8& device, IDirect3DVertexBuffer8* buffer)
-        : device_(device), buffer_(buffer) {}
+    FrameDrawer(IDirect3DDevice8& device, IDirect3DVertexBuffer8* buffer,
+                IDirect3DVertexBuffer8* marks)
+        : device_(device), buffer_(buffer), marks_(marks) {}
 
     void Draw(const Frame& frame);
 
 private:
     void DrawTile(PuzzleMode mode, int tile, CellPlace place);
+    // Each Asps tile's dots, from the marks' buffer, drawn at the tile's place.
+    void DrawMarks(const BoardFrame& board);
     void TransformWorld(float x, float y, float z, float pitch, float yaw, float roll);
     void DrawCore(float angle);
     void DrawCap(bool top, float angle);
@@ -59,6 +63,7 @@ private:
 
     IDirect3DDevice8& device_;
     IDirect3DVertexBuffer8* buffer_;
+    IDirect3DVertexBuffer8* marks_;
 };
 
 void FrameDrawer::Draw(const Frame& frame) {
@@ -82,6 +87,9 @@ void FrameDrawer::Draw(const Frame& frame) {
             }
         }
     }
+    if (frame.marks && marks_ != nullptr && board.mode == PuzzleMode::Asps) {
+        DrawMarks(board);
+    }
 
     Check(device_.EndScene(), "EndScene");
     Check(device_.Present(), "Present");
@@ -91,6 +99,21 @@ void FrameDrawer::DrawTile(PuzzleMode mode, int tile, CellPlace place) {
     const TileLook look = LookOfTile(mode, tile);
     DrawPlate(place.height, place.angle, look.plate);
     DrawPiece(place.height, place.angle, look.wall, look.face);
+}
+
+void FrameDrawer::DrawMarks(const BoardFrame& board) {
+    Check(device_.SetStreamSource(0, marks_, PuzzleVertexSize), "SetStreamSource");
+    for (int column = 0; column < BoardSize; ++column) {
+        for (int row = 0; row < BoardSize; ++row) {
+            const int tile = board.grid(column, row);
+            if (tile != 0) {
+                const CellPlace place = PlaceOfCell(board, column, row);
+                const Segment mark = MarkSegment(LookOfTile(board.mode, tile).plate);
+                AtCell(place.height, place.angle, PlateLift,
+                       [&] { DrawTriangles(mark.first, mark.count - 2); });
+            }
+        }
+    }
 }
 
 // Translation first, then the rotation, then whatever the world transform already does.
@@ -163,9 +186,9 @@ void FrameDrawer::DrawTriangles(int start, int triangles) {
 } // namespace
 
 std::optional<std::string> DrawFrame(IDirect3DDevice8& device, IDirect3DVertexBuffer8* buffer,
-                                     const Frame& frame) {
+                                     const Frame& frame, IDirect3DVertexBuffer8* marks) {
     try {
-        FrameDrawer(device, buffer).Draw(frame);
+        FrameDrawer(device, buffer, marks).Draw(frame);
     } catch (const DeviceCallFailed& failure) {
         return failure.what();
     }

@@ -17,15 +17,19 @@
 
 namespace kelmory {
 
-// Everything one frame shows: the board (with its moving part) and where it is seen from.
+// Everything one frame shows: the board (with its moving part), where it is seen from, and
+// whether the player wants each Asps tile marked with its snake's dots.
 struct Frame {
     BoardFrame board;
     ViewValues view;
+    bool marks = false;
 };
 
 // Clears, draws the whole puzzle and presents it. When a device call fails the frame stops
 // there, and the failure comes back named, as "DrawPrimitive failed: DriverInternalError".
+// The tiles' marks come from `marks` (the marks' own vertex buffer), after every tile; without
+// that buffer, or when the frame asks for none, the frame is drawn as it always was.
 std::optional<std::string> DrawFrame(IDirect3DDevice8& device, IDirect3DVertexBuffer8* buffer,
-                                     const Frame& frame);
+                                     const Frame& frame, IDirect3DVertexBuffer8* marks = nullptr);
 
 } // namespace kelmory

@@ -10,7 +10,8 @@ std::optional<std::string> PuzzleRenderer::RenderPuzzle(const Frame& frame) {
     if (device == nullptr || failed_) {
         return std::nullopt;
     }
-    std::optional<std::string> failure = DrawFrame(*device, device_.VertexBuffer(), frame);
+    IDirect3DVertexBuffer8* marks = frame.marks ? device_.MarkBuffer() : nullptr;
+    std::optional<std::string> failure = DrawFrame(*device, device_.VertexBuffer(), frame, marks);
     failed_ = failure.has_value();
     return failure;
 }

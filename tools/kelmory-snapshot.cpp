@@ -8,6 +8,7 @@
 //   --hsb N --vsb N   the view scroll bars (default 0)
 //   --code N --offset X  the moving part and its offset (default -1, 0): -1 nothing,
 //                     4 * column + row one tile, 16 the top layer, 32 the bottom layer
+//   --marks 0|1       the tiles' marks off (default) or on
 //   --size WxH        default 480x360
 //   --out FILE        the PNG to write (required)
 
@@ -32,6 +33,7 @@ struct Options {
     ViewValues view;
     MovingPart moving;
     float offset = 0;
+    bool marks = false;
     QSize size{480, 360};
     QString out;
 };
@@ -101,6 +103,10 @@ std::optional<QString> Parse(const QStringList& args, Options& options) {
             options.moving = moving.value_or(MovingPart::Nothing());
         } else if (name == "--offset") {
             options.offset = value.toFloat(&ok);
+        } else if (name == "--marks") {
+            const int marks = value.toInt(&ok);
+            ok = ok && (marks == 0 || marks == 1);
+            options.marks = marks == 1;
         } else if (name == "--size") {
             const QStringList parts = value.split('x');
             ok = parts.size() == 2;
@@ -133,10 +139,11 @@ int main(int argc, char** argv) {
     if (const auto error = Parse(app.arguments(), options)) {
         std::cerr << "kelmory-snapshot: " << error->toStdString() << '\n'
                   << "usage: kelmory-snapshot [--mode 0|1] [--grid solved|c,c,...] [--hsb N] "
-                     "[--vsb N] [--code N] [--offset X] [--size WxH] --out FILE\n";
+                     "[--vsb N] [--code N] [--offset X] [--marks 0|1] [--size WxH] --out FILE\n";
         return 2;
     }
-    Frame frame{BoardFrame{{}, options.mode, options.moving, options.offset}, options.view};
+    Frame frame{BoardFrame{{}, options.mode, options.moving, options.offset}, options.view,
+                options.marks};
     if (options.grid) {
         frame.board.grid = *options.grid;
     } else {

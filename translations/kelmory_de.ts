@@ -308,6 +308,63 @@ Vom Kelmory-Team.</translation>
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>&amp;Copy Link to Puzzle</source>
+        <translation>Lin&amp;k zum Puzzle kopieren</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Noch einmal spielen</translation>
+    </message>
+    <message>
+        <source>Raise or lower the eye</source>
+        <translation>Das Auge heben oder senken</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Choose File...</source>
+        <translation>Datei wählen...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Load Puzzle</source>
+        <translation>Puzzle laden</translation>
+    </message>
+    <message>
+        <source>The link to this puzzle is on the clipboard.</source>
+        <translation>Der Link zu diesem Puzzle liegt in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>The link could not be put on the clipboard:
+%1</source>
+        <translation>Der Link konnte nicht in die Zwischenablage gelegt werden:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 has ended.</source>
+        <translation>%1 ist beendet.</translation>
+    </message>
+    <message>
+        <source>%1 had to end.</source>
+        <translation>%1 musste beendet werden.</translation>
+    </message>
+</context>
+<context>
     <name>QtGameDialogs</name>
     <message>
         <source>Morvane 3D Saved Puzzle Files (*.mvn *.MVN)</source>
@@ -541,6 +598,14 @@ Vom Kelmory-Team.</translation>
     <message>
         <source>&amp;Solve</source>
         <translation>&amp;Lösen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Ans&amp;icht</translation>
+    </message>
+    <message>
+        <source>&amp;Marks on the Tiles</source>
+        <translation>&amp;Markierungen auf den Steinen</translation>
     </message>
     <message>
         <source>Undo (%1)</source>

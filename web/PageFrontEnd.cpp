@@ -79,12 +79,23 @@ GameTime PageFrontEnd::Now() const {
 
 // ---- Start-up -----------------------------------------------------------------------------
 
+void PageFrontEnd::AddTranslation(std::string source, std::string translation) {
+    translations_.insert_or_assign(std::move(source), std::move(translation));
+}
+
+std::string PageFrontEnd::Shown(const GameText& text) const {
+    return Translated(text, [this](const char* source) {
+        const auto found = translations_.find(source);
+        return found == translations_.end() ? std::string(source) : found->second;
+    });
+}
+
 void PageFrontEnd::Start() {
     const AboutTexts about = AboutBoxTexts();
-    kelmory_page_set_about(about.caption.English().c_str(), about.title.English().c_str(),
-                           about.version.English().c_str(), about.credit.English().c_str(),
-                           about.disclaimer.English().c_str(),
-                           about.systemInfoUnavailable.English().c_str());
+    kelmory_page_set_about(Shown(about.caption).c_str(), Shown(about.title).c_str(),
+                           Shown(about.version).c_str(), Shown(about.credit).c_str(),
+                           Shown(about.disclaimer).c_str(),
+                           Shown(about.systemInfoUnavailable).c_str());
     kelmory_page_show_splash(1);
     // The splash's two seconds count from its first picture, as they do from the window's
     // first showing on the desktop: the time it took the game to get here is part of them.
@@ -122,6 +133,11 @@ void PageFrontEnd::ViewChanged(ViewValues view) {
     RepaintWanted();
 }
 
+void PageFrontEnd::ShowMarks(bool on) {
+    marks_ = on;
+    RepaintWanted();
+}
+
 void PageFrontEnd::Pointer(const PointerEvent& event) {
     const GestureOutcome outcome = gestures_.Pointer(event, Screen());
     if (const Move* move = std::get_if<Move>(&outcome)) {
@@ -149,7 +165,8 @@ void PageFrontEnd::ArrowKey(kelmory::ArrowKey key, bool shift) {
 PuzzleScreen PageFrontEnd::Screen() const {
     const auto [width, height] = canvas_.PixelSize();
     const bool playing = !finished_ && game_.Playing();
-    return PuzzleScreen{Frame{game_.Frame(), view_}, ViewSize{double(width), double(height)},
+    return PuzzleScreen{Frame{game_.Frame(), view_, marks_},
+                        ViewSize{double(width), double(height)},
                         DragDistance * emscripten_get_device_pixel_ratio(), playing};
 }
 
@@ -204,8 +221,8 @@ void PageFrontEnd::Sync() {
     if (game_.OpenDialog() != shownDialog_) {
         shownDialog_ = game_.OpenDialog();
         if (shownDialog_) {
-            kelmory_page_show_dialog(shownDialog_->title.English().c_str(),
-                                     shownDialog_->text.English().c_str(),
+            kelmory_page_show_dialog(Shown(shownDialog_->title).c_str(),
+                                     Shown(shownDialog_->text).c_str(),
                                      Flag(shownDialog_->IsQuestion()));
         } else {
             kelmory_page_show_dialog(nullptr, nullptr, 0);
@@ -248,7 +265,7 @@ void PageFrontEnd::ServeFileRequest(FileChoice choice) {
 
 void PageFrontEnd::ShowControls() {
     ShownControls shown{game_.Controls(), game_.Phase() == GamePhase::Ready && !game_.PuzzleSaved(),
-                        game_.StatusLine().English()};
+                        Shown(game_.StatusLine())};
     if (shown != shownControls_) {
         const ControlStates& controls = shown.controls;
         kelmory_page_show_controls(
@@ -267,7 +284,7 @@ void PageFrontEnd::Describe() {
         return;
     }
     std::string words =
-        DescribePuzzle(game_.Board().Grid(), game_.Mode(), FacingColumn(view_)).English();
+        Shown(DescribePuzzle(game_.Board().Grid(), game_.Mode(), FacingColumn(view_)));
     if (words != description_) {
         description_ = std::move(words);
         kelmory_page_describe(description_.c_str());
@@ -313,7 +330,7 @@ void PageFrontEnd::TimerFired() {
 void PageFrontEnd::DrawFrame() {
     repaintWanted_ = false;
     if (const std::optional<std::string> failure =
-            renderer_.RenderPuzzle(Frame{game_.Frame(), view_})) {
+            renderer_.RenderPuzzle(Frame{game_.Frame(), view_, marks_})) {
         game_.DeviceFailed(*failure);
     }
 }

@@ -19,6 +19,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace kelmory {
 
@@ -37,6 +38,11 @@ public:
     void Reply(bool yes);
     // The view scroll bars moved.
     void ViewChanged(ViewValues view);
+    // The game's own texts in the page's language: the translation of each English source
+    // the page has one for, given before the game starts.
+    void AddTranslation(std::string source, std::string translation);
+    // The player put each Asps tile's dots on its plate, or took them off.
+    void ShowMarks(bool on);
     // Playing on the puzzle itself: the primary pointer on the canvas (in the canvas's own
     // pixels), the wheel over it (in notches, positive away from the player), and a cursor
     // key while it has the keyboard focus.
@@ -64,6 +70,8 @@ public:
     void TimerFired();
 
 private:
+    // A text of the game's, as the page shows it.
+    std::string Shown(const GameText& text) const;
     // After every command, answer and frame: the dialog, the file request, the controls,
     // the splash, the end, and when to come back.
     void Sync();
@@ -83,6 +91,8 @@ private:
     WebCanvas canvas_;
     PuzzleRenderer renderer_;
     ViewValues view_;
+    bool marks_ = false;
+    std::unordered_map<std::string, std::string> translations_;
     GestureInterpreter gestures_;
     std::string description_;
 

@@ -91,6 +91,17 @@ EMSCRIPTEN_KEEPALIVE void kelmory_view(int rotate, int view) {
     FrontEnd().ViewChanged(ViewValues{Clamped(rotate, 314), Clamped(view, 105)});
 }
 
+// The translation of one of the game's own texts into the page's language, given for each
+// before the game starts.
+EMSCRIPTEN_KEEPALIVE void kelmory_translation(const char* source, const char* translation) {
+    FrontEnd().AddTranslation(source, translation);
+}
+
+// View › Marks on the Tiles: 1 puts each Asps tile's dots on its plate, 0 takes them off.
+EMSCRIPTEN_KEEPALIVE void kelmory_show_marks(int on) {
+    FrontEnd().ShowMarks(on != 0);
+}
+
 // The primary pointer on the canvas: "down", "move", "up" or "cancel", at a point in the
 // canvas's own pixels.
 EMSCRIPTEN_KEEPALIVE void kelmory_pointer(const char* action, double x, double y) {

@@ -119,11 +119,12 @@ TEST_F(LayoutTest, MenusHoldTheirItemsInOrder) {
         {"&File", {"&New Puzzle", "&Load Puzzle", "&Save Puzzle", "-", "E&xit"}},
         {"&Mode", {"&Asps", "&Boa"}},
         {"&Play", {"&Hint", "&Solve"}},
+        {"&View", {"&Marks on the Tiles"}},
         {"&Help", {"&About Morvane 3D Puzzles ..."}},
     };
     EXPECT_EQ(menus, expected);
     for (const char* name : {"mnuNew", "mnuLoad", "mnuSave", "mnuExit", "mnoMode_0", "mnoMode_1",
-                             "mnuHint", "mnuSolve", "mnuAbout"}) {
+                             "mnuHint", "mnuSolve", "mnuMarks", "mnuAbout"}) {
         EXPECT_NE(Action(name), nullptr);
     }
 }

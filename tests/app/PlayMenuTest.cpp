@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <chrono>
 #include <thread>
 
@@ -53,6 +54,34 @@ TEST_F(PlayMenu, HintAndSolveWorkOnceTheSplashIsOver) {
     EXPECT_TRUE(Action("mnuSolve")->isEnabled());
     EXPECT_TRUE(window->statusBar()->isVisible());
     EXPECT_EQ(Find<QLabel>("lblStatus")->parent(), window->statusBar());
+}
+
+// View › Marks on the Tiles (after Play: LayoutTest): off at first, every frame drawn as
+// the player asks, and the choice kept for the next run.
+TEST_F(WindowTest, MarksOnTheTilesAreThePlayersChoiceKeptBetweenRuns) {
+    QTemporaryDir folder;
+    settingsFile = folder.filePath(QStringLiteral("Kelmory.conf"));
+    StartReady();
+    QAction* marks = Action("mnuMarks");
+    EXPECT_TRUE(marks->isCheckable());
+    EXPECT_FALSE(marks->isChecked());
+    Trigger("mnuMarks");
+    Settle();
+    EXPECT_TRUE(marks->isChecked());
+    ASSERT_FALSE(window->frames.empty()) << "the marks show at once";
+    EXPECT_TRUE(window->frames.back().marks);
+
+    window.reset();
+    StartReady();
+    EXPECT_TRUE(Action("mnuMarks")->isChecked());
+    Trigger("mnuMarks");
+    Settle();
+    ASSERT_FALSE(window->frames.empty());
+    EXPECT_FALSE(window->frames.back().marks);
+
+    window.reset();
+    StartReady();
+    EXPECT_FALSE(Action("mnuMarks")->isChecked());
 }
 
 // Nothing of the solver's work competes with the start: its tables are made only once the

@@ -11,6 +11,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
 #include <set>
@@ -81,6 +82,31 @@ TEST_F(German, TheWindowsCaptionsAreGermanTheirAccessKeysApart) {
         }
     }
     EXPECT_GE(keys.size(), 7u); // the frames, the labels, the slide buttons and Undo
+}
+
+// The page speaks the same German, word for word (tests/web/page.test.mjs reads the same
+// texts there): the menus, and the puzzle in words.
+TEST_F(German, TheMenusAndThePuzzleInWordsAreThePagesToo) {
+    GameWindow window;
+    QStringList menus;
+    for (QAction* menu : window.menuBar()->actions()) {
+        menus.append(menu->text());
+    }
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Modus"),
+                                  QStringLiteral("S&piel"), QStringLiteral("Ans&icht"),
+                                  QStringLiteral("&Hilfe")}));
+    EXPECT_EQ(window.findChild<QAction*>(QStringLiteral("mnuMarks"))->text(),
+              QStringLiteral("&Markierungen auf den Steinen"));
+    // The empty cell in column 0, row 1, as the page's test loads it.
+    const std::uint8_t codes[16] = {1, 0, 2, 7, 5, 6, 6, 3, 9, 10, 10, 11, 13, 14, 14, 15};
+    TileGrid grid{};
+    for (int i = 0; i < 16; ++i) {
+        grid(i / 4, i % 4) = codes[i];
+    }
+    EXPECT_EQ(ShownText(DescribePuzzle(grid, PuzzleMode::Asps, 0)),
+              QStringLiteral("Seite 1 ist Ihnen zugewandt, von oben: Kopf der weißen Schlange, "
+                             "das leere Feld, Rumpf der weißen Schlange, Schwanz der roten "
+                             "Schlange."));
 }
 
 // Every text the game says is known to the translation tools, and translated into German.

@@ -109,6 +109,7 @@ protected:
         options.dialogs = &dialogs;
         options.splashTime = splash;
         options.fileToOpen = fileToOpen;
+        options.settingsFile = settingsFile;
         options.clock = [this] {
             return realClock ? std::chrono::steady_clock::now().time_since_epoch() : now;
         };
@@ -215,7 +216,8 @@ protected:
     bool realClock = false; // the steady clock instead of `now`, from when it is set
     // The solver's tables: none (no Hint, Solve or par) unless a test gives some.
     std::function<std::shared_ptr<TableShelf>()> makeSolverTables = [] { return nullptr; };
-    QString fileToOpen;     // as named on the command line; set before Make()
+    QString fileToOpen;   // as named on the command line; set before Make()
+    QString settingsFile; // the player's settings; none kept unless a test names a file
     std::unique_ptr<SpyWindow> window;
     std::vector<int> endedWith;
 

@@ -16,8 +16,11 @@
 #include <QImage>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace kelmory {
 namespace {
@@ -160,6 +163,179 @@ TEST_F(Pixels, ALiftedTileMovesUpIntoTheEmptyCell) {
     const QImage lifted = Draw(frame);
     EXPECT_EQ(lifted.pixel(inEmptyCell) & 0xFFFFFF, 0xFFFFFFu);
     EXPECT_NE(lifted.pixel(leftBehind) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+// The tiles' marks, seen as a player who cannot tell the plates apart by colour sees them.
+// A board with one tile of each snake in column 0, which faces the camera: white, red,
+// yellow and green plates from the top down.
+TileGrid FourSnakesInFront() {
+    const std::array<std::uint8_t, 16> codes = {1, 6, 11, 15, 0,  2,  3,  4,
+                                                5, 7, 8,  9,  10, 12, 13, 14};
+    TileGrid grid{};
+    for (int i = 0; i < 16; ++i) {
+        grid(i / 4, i % 4) = codes[static_cast<std::size_t>(i)];
+    }
+    return grid;
+}
+
+using Matrix3 = std::array<std::array<double, 3>, 3>;
+
+// A way of seeing colours: from linear RGB to what reaches the eye, in linear RGB.
+struct Vision {
+    const char* name;
+    Matrix3 matrix;
+};
+
+// Full dichromacy after Machado, Oliveira and Fernandes (2009), on linear RGB; and greyscale,
+// the luminance alone.
+const Vision visions[] = {
+    {"greyscale", {{{0.2126, 0.7152, 0.0722}, {0.2126, 0.7152, 0.0722}, {0.2126, 0.7152, 0.0722}}}},
+    {"protanopia",
+     {{{0.152286, 1.052583, -0.204868},
+       {0.114503, 0.786281, 0.099216},
+       {-0.003882, -0.048116, 1.051998}}}},
+    {"deuteranopia",
+     {{{0.367322, 0.860646, -0.227968},
+       {0.280085, 0.672501, 0.047413},
+       {-0.011820, 0.042940, 0.968881}}}},
+    {"tritanopia",
+     {{{1.255528, -0.076749, -0.178779},
+       {-0.078411, 0.930809, 0.147602},
+       {0.004733, 0.691367, 0.303900}}}},
+};
+
+double Linear(int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+// CIELAB (D65) of a pixel as `vision` sees it.
+std::array<double, 3> SeenLab(QRgb pixel, const Vision& vision) {
+    const std::array<double, 3> rgb = {Linear(qRed(pixel)), Linear(qGreen(pixel)),
+                                       Linear(qBlue(pixel))};
+    std::array<double, 3> seen{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        for (std::size_t j = 0; j < 3; ++j) {
+            seen[i] += vision.matrix[i][j] * rgb[j];
+        }
+        seen[i] = std::clamp(seen[i], 0.0, 1.0);
+    }
+    const Matrix3 toXyz = {
+        {{0.4124, 0.3576, 0.1805}, {0.2126, 0.7152, 0.0722}, {0.0193, 0.1192, 0.9505}}};
+    const std::array<double, 3> white = {0.95047, 1.0, 1.08883};
+    std::array<double, 3> f{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        double xyz = 0;
+        for (std::size_t j = 0; j < 3; ++j) {
+            xyz += toXyz[i][j] * seen[j];
+        }
+        const double t = xyz / white[i];
+        f[i] = t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116;
+    }
+    return {116 * f[1] - 16, 500 * (f[0] - f[1]), 200 * (f[1] - f[2])};
+}
+
+double DeltaE(QRgb a, QRgb b, const Vision& vision) {
+    const std::array<double, 3> p = SeenLab(a, vision);
+    const std::array<double, 3> q = SeenLab(b, vision);
+    return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+
+// The separate spots in which `marked` differs visibly from `plain` for `vision`, inside
+// the rectangle: the marks a player sees on that part of the picture.
+int VisibleSpots(const QImage& plain, const QImage& marked, const Vision& vision, QRect area) {
+    constexpr double Visible = 15; // CIELAB units: far more than a just noticeable difference
+    const int w = area.width();
+    std::vector<char> spot(static_cast<std::size_t>(w * area.height()), 0);
+    const auto at = [&](int x, int y) -> char& {
+        return spot[static_cast<std::size_t>((y - area.top()) * w + (x - area.left()))];
+    };
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            at(x, y) = DeltaE(plain.pixel(x, y), marked.pixel(x, y), vision) > Visible ? 1 : 0;
+        }
+    }
+    int spots = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (at(x, y) != 1) {
+                continue;
+            }
+            ++spots;
+            std::vector<QPoint> open = {QPoint(x, y)};
+            at(x, y) = 2;
+            while (!open.empty()) {
+                const QPoint p = open.back();
+                open.pop_back();
+                for (const QPoint step :
+                     {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint q = p + step;
+                    if (area.contains(q) && at(q.x(), q.y()) == 1) {
+                        at(q.x(), q.y()) = 2;
+                        open.push_back(q);
+                    }
+                }
+            }
+        }
+    }
+    return spots;
+}
+
+// Where the tile in column 0 and `row` lies on the picture, its plate's edges included.
+QRect TileOnScreen(int row) {
+    const QPoint topLeft = OnScreen({-1, 1, 1}, 0, row, 0.02f, 0, 0);
+    const QPoint bottomRight = OnScreen({1, -1, 1}, 0, row, 0.02f, 0, 0);
+    return QRect(topLeft, bottomRight).normalized();
+}
+
+TEST_F(Pixels, MarksTellEachSnakesTilesApartWhereTheColoursDoNot) {
+    Frame frame{BoardFrame{FourSnakesInFront(), PuzzleMode::Asps, MovingPart::Nothing(), 0}, {}};
+    const QImage plain = Draw(frame);
+    frame.marks = true;
+    const QImage marked = Draw(frame);
+    for (const Vision& vision : visions) {
+        SCOPED_TRACE(vision.name);
+        for (int row = 0; row < 4; ++row) { // snake `row` on this row
+            EXPECT_EQ(VisibleSpots(plain, marked, vision, TileOnScreen(row)), 2 * (row + 1))
+                << "row " << row;
+        }
+    }
+}
+
+TEST_F(Pixels, WithoutMarksThePictureIsAsItWas) {
+    Frame asps{BoardFrame{FourSnakesInFront(), PuzzleMode::Asps, MovingPart::Nothing(), 0}, {}};
+    const QImage before = Draw(asps);
+    asps.marks = true;
+    const QImage marked = Draw(asps);
+    EXPECT_NE(marked, before);
+    asps.marks = false;
+    EXPECT_EQ(Draw(asps), before) << "the marks go again, and nothing of them stays";
+
+    // Boa's tiles share one plate: there is no snake's colour to tell, and nothing is marked.
+    Frame boa = SolvedFrame(PuzzleMode::Boa);
+    const QImage boaPlain = Draw(boa);
+    boa.marks = true;
+    EXPECT_EQ(Draw(boa), boaPlain);
+}
+
+TEST_F(Pixels, MarksMoveWithTheirTile) {
+    SliderHandling model;
+    model.ResetPuzzle(PuzzleMode::Asps);
+    model.SlideTile(SlideDirection::Up); // the empty cell is now column 0, row 1; row 2: tile 2
+    Frame frame{BoardFrame{model.Grid(), PuzzleMode::Asps, MovingPart::Nothing(), 0}, {}, true};
+    // Tile 2 is the white snake's: one dot down each side, at mid-height.
+    const auto disc = [](int row) { return OnScreen({0.8f, 0, 1.04f}, 0, row, 0.02f, 0, 0); };
+    const auto ring = [](int row) { return OnScreen({0.94f, 0, 1.04f}, 0, row, 0.02f, 0, 0); };
+
+    const QImage atRest = Draw(frame);
+    EXPECT_EQ(atRest.pixel(disc(2)) & 0xFFFFFF, 0u);
+    EXPECT_NE(atRest.pixel(ring(1)) & 0xFFFFFF, 0xFFFFFFu);
+
+    frame.board.moving = TileAt(0, 2); // all the way up into the empty cell
+    frame.board.offset = 2.0f;
+    const QImage lifted = Draw(frame);
+    EXPECT_EQ(lifted.pixel(disc(1)) & 0xFFFFFF, 0u);
+    EXPECT_EQ(lifted.pixel(ring(1)) & 0xFFFFFF, 0xFFFFFFu);
 }
 
 TEST(OpenGLDevice, CannotBeMadeWhenTheMachineLacksTheVersion) {

@@ -230,13 +230,14 @@ export async function swipe(page, from, dx, dy) {
 }
 
 // The share of the canvas's pixels that differ (by more than 2 in a channel) from the
-// desktop's picture of the same board, drawn by kelmory-snapshot (KELMORY_SNAPSHOT) at the
-// canvas's size into `reference`.
-export async function differenceFromDesktop(page, snapshot, { mode, grid }, reference) {
+// desktop's picture of the same board (with the tiles' marks when `marks` is true), drawn by
+// kelmory-snapshot (KELMORY_SNAPSHOT) at the canvas's size into `reference`.
+export async function differenceFromDesktop(page, snapshot, { mode, grid, marks = false },
+  reference) {
   const size = await page.$eval('#picPuzzle3D', (canvas) => [canvas.width, canvas.height]);
   await promisify(execFile)(snapshot, [
     '--mode', String(mode), '--grid', grid.join(','), '--size', `${size[0]}x${size[1]}`,
-    '--out', reference,
+    '--marks', marks ? '1' : '0', '--out', reference,
   ]);
   const png = (await readFile(reference)).toString('base64');
   return page.evaluate(async (referencePng) => {

@@ -789,6 +789,112 @@ describe('Access keys', () => {
   });
 });
 
+describe('Marks on the tiles', () => {
+  // One tile of each snake down the front column: white, red, yellow and green plates.
+  const fourSnakes = [1, 6, 11, 15, 0, 2, 3, 4, 5, 7, 8, 9, 10, 12, 13, 14];
+
+  test('View › Marks on the Tiles draws the dots as the desktop does, and the browser keeps ' +
+    'the choice', async (context) => {
+    const address = `${server.url}#mode=0&grid=${fourSnakes.join(',')}`;
+    const marksChecked = (page) =>
+      page.$eval('#mnuMarks', (item) => item.getAttribute('aria-checked'));
+    const first = await openPage(browser, address);
+    await waitForPuzzle(first.page);
+    assert.equal(await marksChecked(first.page), 'false');
+    const plain = await picture(first.page);
+    await chooseMenu(first.page, 'mnuView', 'mnuMarks');
+    await settled(first.page);
+    assert.equal(await marksChecked(first.page), 'true');
+    assert.notEqual(await picture(first.page), plain);
+    await finish(first);
+
+    // The next visit starts with them.
+    const next = await openPage(browser, address);
+    const { page } = next;
+    await waitForPuzzle(page);
+    assert.equal(await marksChecked(page), 'true');
+    const snapshot = process.env.KELMORY_SNAPSHOT;
+    if (snapshot && existsSync(snapshot)) {
+      const differing = await differenceFromDesktop(page, snapshot,
+        { mode: 0, grid: fourSnakes, marks: true }, path.join(files, 'marks-reference.png'));
+      const share = `${(differing * 100).toFixed(3)} % of the pixels differ`;
+      context.diagnostic(share);
+      assert.ok(differing <= 0.005, share);
+    }
+    await chooseMenu(page, 'mnuView', 'mnuMarks');
+    await settled(page);
+    assert.equal(await marksChecked(page), 'false');
+    assert.equal(await picture(page), plain);
+    await finish(next);
+  });
+});
+
+describe('The page in German', () => {
+  // A browser whose language is German, as Chromium's --lang=de reports it.
+  function speakGerman() {
+    Object.defineProperty(Navigator.prototype, 'language', { get: () => 'de-DE' });
+    Object.defineProperty(Navigator.prototype, 'languages', { get: () => ['de-DE', 'de'] });
+  }
+  // An Asps puzzle with the empty cell in column 0, row 1.
+  const gapInRowOne = Uint8Array.from([
+    0xAF, 0x7A, 0x0F, 0x00, 0x00, 0x00,
+    0x01, 0x00, 0x02, 0x07, 0x05, 0x06, 0x06, 0x03, 0x09, 0x0A, 0x0A, 0x0B, 0x0D, 0x0E, 0x0E, 0x0F,
+  ]);
+
+  test('menus, captions, the status line, the messages and the puzzle in words read as on ' +
+    'the German desktop', async () => {
+    const game = await startGame({ beforeLoad: speakGerman });
+    const { page } = game;
+    // A caption as shown, without its shortcut; its access key is the underlined letter.
+    const captions = (ids) => page.evaluate((wanted) => wanted.map((id) => {
+      const copy = document.getElementById(id).cloneNode(true);
+      copy.querySelector('.shortcut')?.remove();
+      return [copy.textContent, copy.querySelector('u')?.textContent ?? null];
+    }), ids);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
+    assert.deepEqual(await captions(['mnuFile', 'mnuMode', 'mnuPlay', 'mnuView', 'mnuHelp']), [
+      ['Datei', 'D'], ['Modus', 'M'], ['Spiel', 'p'], ['Ansicht', 'i'], ['Hilfe', 'H'],
+    ]);
+    assert.deepEqual(await captions(['mnuNew', 'mnuLoad', 'mnuSave', 'mnuExit', 'mnoMode_0',
+      'mnoMode_1', 'mnuHint', 'mnuSolve', 'mnuMarks', 'mnuAbout']), [
+      ['Neues Puzzle', 'N'], ['Puzzle laden', 'l'], ['Puzzle speichern', 's'], ['Beenden', 'B'],
+      ['Asps', 'A'], ['Boa', 'B'], ['Tipp', 'T'], ['Lösen', 'L'],
+      ['Markierungen auf den Steinen', 'M'], ['Über Morvane 3D Puzzles ...', 'Ü'],
+    ]);
+    assert.deepEqual(await captions(['fraRotateCaption', 'lblTop', 'cmdTop_0', 'cmdTop_1',
+      'lblBottom', 'fraSlideCaption', 'cmdSlide_0', 'cmdSlide_1', 'cmdUndo']), [
+      ['Drehen', 'r'], ['Oben', 'O'], ['L', null], ['R', null], ['Unten', 'n'],
+      ['Schieben', 'S'], ['Auf', 'A'], ['Ab', 'b'], ['Rückgängig', 'g'],
+    ]);
+
+    // The access keys follow the German captions: Alt+I opens Ansicht.
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('KeyI');
+    await page.keyboard.up('Alt');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'mnuMarks');
+    await page.keyboard.press('Escape');
+    await chooseMenu(page, 'mnuMode', 'mnoMode_1');
+    assert.deepEqual(await waitForMessage(page), {
+      title: 'Modus wechseln?',
+      text: 'Wenn Sie zu diesem Modus wechseln, geht das aktuelle Puzzle verloren.  ' +
+        'Möchten Sie fortfahren?',
+      buttons: ['Ja', 'Nein'],
+    });
+    await page.click('#messageBox .no');
+    await page.waitForSelector('#messageBox:not([open])');
+
+    // The same board and words as the desktop's German test (German.TheMenusAndThePuzzle...).
+    await loadFile(page, await craftedFile('gap-in-row-one.mvn', gapInRowOne));
+    await settled(page);
+    assert.equal(await page.$eval('#puzzleWords', (text) => text.textContent),
+      'Seite 1 ist Ihnen zugewandt, von oben: Kopf der weißen Schlange, das leere Feld, ' +
+      'Rumpf der weißen Schlange, Schwanz der roten Schlange.');
+    assert.match(await page.$eval('#lblStatus', (status) => status.textContent),
+      /^Züge 0( · Par (≤ )?\d+)?$/);
+    await finish(game);
+  });
+});
+
 describe('Moves', () => {
   test('top "L" turns the layer through several frames; Undo turns it back', async () => {
     const game = await startGame();

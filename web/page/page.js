@@ -9,6 +9,107 @@
 (function () {
   const element = (id) => document.getElementById(id);
 
+  // ---- The player's language --------------------------------------------------------------
+  // The browser's first language that the game speaks: English, the texts' source, or one of
+  // the translations the desktop has too (translations/*.ts, written into texts.js when the
+  // page is built). The names below are the desktop's own texts, looked up as Qt looks them
+  // up, by context and English source; the page's own are in the context "Page".
+
+  const translations = self.kelmoryTranslations ?? {};
+  const language = (() => {
+    const wanted = navigator.languages?.length ? navigator.languages : [navigator.language];
+    for (const tag of wanted) {
+      const lower = String(tag).toLowerCase();
+      for (const candidate of [lower, lower.split('-')[0]]) {
+        if (candidate === 'en' || candidate in translations) {
+          return candidate;
+        }
+      }
+    }
+    return 'en';
+  })();
+  const translated = translations[language] ?? {};
+  function qsTranslate(context, source) {
+    return translated[context]?.[source] ?? source;
+  }
+
+  // A caption with its access key after "&", shown underlined, as the desktop shows it; a
+  // menu item's letter chooses it in its open menu.
+  function showCaption(id, caption) {
+    const control = element(id);
+    const shortcut = control.querySelector('.shortcut');
+    const at = caption.indexOf('&');
+    control.replaceChildren();
+    if (at < 0 || at + 1 >= caption.length) {
+      control.append(caption);
+    } else {
+      const key = document.createElement('u');
+      key.textContent = caption[at + 1];
+      control.append(caption.slice(0, at), key, caption.slice(at + 2));
+      control.dataset.key = caption[at + 1].toUpperCase();
+    }
+    if (shortcut) {
+      control.append(shortcut);
+    }
+  }
+  const captions = {
+    mnuFile: qsTranslate('kelmory::GameWindow', '&File'),
+    mnuNew: qsTranslate('kelmory::GameWindow', '&New Puzzle'),
+    mnuLoad: qsTranslate('kelmory::GameWindow', '&Load Puzzle'),
+    mnuSave: qsTranslate('kelmory::GameWindow', '&Save Puzzle'),
+    mnuCopyLink: qsTranslate('Page', '&Copy Link to Puzzle'),
+    mnuExit: qsTranslate('kelmory::GameWindow', 'E&xit'),
+    mnuMode: qsTranslate('kelmory::GameWindow', '&Mode'),
+    mnoMode_0: qsTranslate('kelmory::GameWindow', '&Asps'),
+    mnoMode_1: qsTranslate('kelmory::GameWindow', '&Boa'),
+    mnuPlay: qsTranslate('kelmory::GameWindow', '&Play'),
+    mnuHint: qsTranslate('kelmory::GameWindow', '&Hint'),
+    mnuSolve: qsTranslate('kelmory::GameWindow', '&Solve'),
+    mnuView: qsTranslate('kelmory::GameWindow', '&View'),
+    mnuMarks: qsTranslate('kelmory::GameWindow', '&Marks on the Tiles'),
+    mnuHelp: qsTranslate('kelmory::GameWindow', '&Help'),
+    mnuAbout: qsTranslate('kelmory::GameWindow', '&About Morvane 3D Puzzles ...'),
+    fraRotateCaption: qsTranslate('kelmory::GameWindow', '&Rotate'),
+    lblTop: qsTranslate('kelmory::GameWindow', '&Top'),
+    cmdTop_0: qsTranslate('kelmory::GameWindow', 'L'),
+    cmdTop_1: qsTranslate('kelmory::GameWindow', 'R'),
+    lblBottom: qsTranslate('kelmory::GameWindow', '&Bottom'),
+    cmdBottom_0: qsTranslate('kelmory::GameWindow', 'L'),
+    cmdBottom_1: qsTranslate('kelmory::GameWindow', 'R'),
+    fraSlideCaption: qsTranslate('kelmory::GameWindow', '&Slide'),
+    cmdSlide_0: qsTranslate('kelmory::GameWindow', '&Up'),
+    cmdSlide_1: qsTranslate('kelmory::GameWindow', '&Down'),
+    cmdUndo: qsTranslate('kelmory::GameWindow', '&Undo'),
+    cmdOK: qsTranslate('kelmory::AboutBox', 'OK'),
+    cmdSysInfo: qsTranslate('kelmory::AboutBox', '&System Info...'),
+    cmdPlayAgain: qsTranslate('Page', 'Play Again'),
+  };
+  if (language !== 'en') {
+    document.documentElement.lang = language;
+    document.title = qsTranslate('kelmory::GameWindow', 'Morvane 3D Puzzles:  Kelmory');
+    document.querySelector('#frmSlider > .caption span').textContent = document.title;
+    for (const [id, caption] of Object.entries(captions)) {
+      showCaption(id, caption);
+    }
+    element('cmdUndo').title =
+      qsTranslate('kelmory::GameWindow', 'Undo (%1)').replace('%1', 'Ctrl+Z');
+    element('picPuzzle').setAttribute('aria-label', qsTranslate('kelmory::GameWindow', 'Puzzle'));
+    element('hsbRotate').setAttribute('aria-label',
+                                      qsTranslate('kelmory::GameWindow', 'Turn the puzzle'));
+    element('vsbView').setAttribute('aria-label', qsTranslate('Page', 'Raise or lower the eye'));
+    const buttons = [
+      ['yes', qsTranslate('Page', 'Yes')], ['no', qsTranslate('Page', 'No')],
+      ['ok', qsTranslate('Page', 'OK')], ['choose', qsTranslate('Page', 'Choose File...')],
+      ['cancel', qsTranslate('Page', 'Cancel')],
+    ];
+    for (const [name, text] of buttons) {
+      for (const button of document.querySelectorAll('dialog .' + name)) {
+        button.textContent = text;
+      }
+    }
+    document.querySelector('#fileBox .title').textContent = qsTranslate('Page', 'Load Puzzle');
+  }
+
   // Calls into the game once it is running; before that a click does nothing, as it does
   // during the splash.
   let running = false;
@@ -194,6 +295,31 @@
   menuItem('mnuSolve', () => game('solve'));
   menuItem('mnuAbout', showAbout);
 
+  // View › Marks on the Tiles: each Asps tile's dots, for a player who cannot tell the
+  // plates' colours apart; kept in the browser between visits.
+  const marksItem = element('mnuMarks');
+  const marksKey = 'kelmory-marks';
+  function storedMarks() {
+    try {
+      return window.localStorage.getItem(marksKey) === '1';
+    } catch {
+      return false; // storage turned off: the marks last as long as the page
+    }
+  }
+  function showMarks(on) {
+    marksItem.setAttribute('aria-checked', String(on));
+    game('show_marks', on ? 1 : 0);
+  }
+  menuItem('mnuMarks', () => {
+    const on = marksItem.getAttribute('aria-checked') !== 'true';
+    try {
+      window.localStorage.setItem(marksKey, on ? '1' : '0');
+    } catch {
+      // kept for this visit only
+    }
+    showMarks(on);
+  });
+
   // In an open menu: the arrow keys move between items, a letter chooses its item, Esc
   // closes the menu.
   function keyInMenu(event) {
@@ -245,16 +371,37 @@
       ready[(ready.indexOf(document.activeElement) + 1) % ready.length].focus();
     }
   }
-  const accessKeys = {
-    KeyM: () => openMenu(element('mnuMode'), true),
-    KeyP: () => openMenu(element('mnuPlay'), true),
-    KeyH: () => openMenu(element('mnuHelp'), true),
-    KeyR: () => focusFirst(element('cmdTop_0'), element('cmdTop_1')),
-    KeyT: () => focusFirst(element('cmdTop_0'), element('cmdTop_1')),
-    KeyB: () => focusFirst(element('cmdBottom_0'), element('cmdBottom_1')),
-    KeyS: () => focusFirst(...slideButtons, undoButton),
-    KeyU: () => pressOrCycle(slideButtons[0], undoButton),
-  };
+  // Each caption's underlined letter, in the page's language: Alt with it opens its menu or
+  // moves the focus to its controls; a button's presses it, or, where buttons share the
+  // letter, moves round them. F, E and D stay the browser's.
+  const browserKeys = ['F', 'E', 'D'];
+  const topButtons = [element('cmdTop_0'), element('cmdTop_1')];
+  const bottomButtons = [element('cmdBottom_0'), element('cmdBottom_1')];
+  const accessKeys = {};
+  function accessKey(id, action) {
+    const letter = element(id).dataset.key ?? element(id).querySelector('u')?.textContent;
+    const code = letter && /^[A-Z]$/i.test(letter) ? 'Key' + letter.toUpperCase() : null;
+    if (code && !browserKeys.includes(letter.toUpperCase()) && !(code in accessKeys)) {
+      accessKeys[code] = action;
+    }
+  }
+  for (const menu of ['mnuMode', 'mnuPlay', 'mnuView', 'mnuHelp']) {
+    accessKey(menu, () => openMenu(element(menu), true));
+  }
+  accessKey('fraRotateCaption', () => focusFirst(...topButtons));
+  accessKey('lblTop', () => focusFirst(...topButtons));
+  accessKey('lblBottom', () => focusFirst(...bottomButtons));
+  accessKey('fraSlideCaption', () => focusFirst(...slideButtons, undoButton));
+  const pressedByKey = {};
+  for (const button of [...slideButtons, undoButton]) {
+    const letter = button.querySelector('u')?.textContent.toUpperCase();
+    if (letter) {
+      (pressedByKey[letter] ??= []).push(button);
+    }
+  }
+  for (const buttons of Object.values(pressedByKey)) {
+    accessKey(buttons[0].id, () => pressOrCycle(...buttons));
+  }
   function anyBoxOpen() {
     return document.querySelector('dialog[open]') !== null || !element('endScreen').hidden;
   }
@@ -416,11 +563,12 @@
     }
     const fragment = Module.ccall('kelmory_puzzle_link', 'string', [], []);
     const link = window.location.href.split('#')[0] + '#' + fragment;
-    let said = 'The link to this puzzle is on the clipboard.';
+    let said = qsTranslate('Page', 'The link to this puzzle is on the clipboard.');
     try {
       await navigator.clipboard.writeText(link);
     } catch (error) {
-      said = 'The link could not be put on the clipboard:\n' + link;
+      said = qsTranslate('Page', 'The link could not be put on the clipboard:\n%1')
+        .replace('%1', link);
     }
     const box = element('aboutMessageBox');
     openBox(box, aboutTexts.title, said, false, () => box.close());
@@ -523,8 +671,8 @@
         for (const box of document.querySelectorAll('dialog[open]')) {
           box.close();
         }
-        element('endText').textContent = aboutTexts.title +
-          (success ? ' has ended.' : ' had to end.');
+        element('endText').textContent = (success ? qsTranslate('Page', '%1 has ended.')
+          : qsTranslate('Page', '%1 had to end.')).replace('%1', aboutTexts.title);
         element('endScreen').hidden = false;
         element('cmdPlayAgain').focus();
       },
@@ -549,6 +697,10 @@
     },
     onRuntimeInitialized() {
       running = true;
+      for (const [source, text] of Object.entries(translated.Game ?? {})) {
+        gameWithText('translation', ['string', 'string'], [source, text]);
+      }
+      showMarks(storedMarks());
       openLink();
     },
     print(text) {
