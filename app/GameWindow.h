@@ -123,6 +123,8 @@ private:
     void DescribePuzzle();
     // The 3D view as the player sees it now, for the gestures.
     PuzzleScreen Screen() const;
+    // The pointer's shape for where it rests over the 3D view, in the game as it stands.
+    void FollowPointer();
     // Moves the view scroll bars, which redraw the view.
     void SetView(ViewValues view);
     void FinishGame();
@@ -149,6 +151,7 @@ private:
     bool finished_ = false;
     bool solverBegun_ = false;
     GestureInterpreter gestures_;
+    std::optional<ViewPoint> pointerAt_; // where the pointer rests over the 3D view
 
     SplashHolder* splashHolder_ = nullptr; // frmSplash
     QTimer* tickTimer_ = nullptr;
