@@ -294,8 +294,17 @@ void GameWindow::pointerOnPuzzle(const PointerEvent& event) {
     } else if (const ViewValues* view = std::get_if<ViewValues>(&outcome)) {
         SetView(*view);
     }
+    pointerAt_ = event.at;
+    FollowPointer();
+}
+
+// The pointer's shape says what a press where it rests would do, which every move, turn of
+// the view and question changes, as well as the pointer's own moves. A press held keeps the
+// shape it began with. (Where the pointer has left the view, its shape there is not seen.)
+void GameWindow::FollowPointer() {
     if (!gestures_.Pressed()) {
-        puzzleView_->ShowPointerShape(ShapeAt(Screen(), event.at));
+        puzzleView_->ShowPointerShape(pointerAt_ ? ShapeAt(Screen(), *pointerAt_)
+                                                 : PointerShape::Arrow);
     }
 }
 
@@ -446,6 +455,7 @@ void GameWindow::DrawFrame() {
         game_.DeviceFailed(*failure);
         return;
     }
+    FollowPointer();
     BeginSolver();
     // A driver may present the first frame after a change of size at the old size (Mesa
     // does): a frame at a new size is followed by one more.

@@ -132,6 +132,8 @@ private:
     void DescribePuzzle();
     // The 3D view as the player sees it now, for the gestures.
     PuzzleScreen Screen() const;
+    // The pointer's shape for where it rests over the 3D view, in the game as it stands.
+    void FollowPointer();
     // Moves the view scroll bars, which redraw the view.
     void SetView(ViewValues view);
     void FinishGame();
@@ -159,6 +161,7 @@ private:
     bool solverBegun_ = false;
     bool marks_ = false; // the tiles' marks are shown
     GestureInterpreter gestures_;
+    std::optional<ViewPoint> pointerAt_; // where the pointer rests over the 3D view
 
     SplashHolder* splashHolder_ = nullptr; // frmSplash
     QTimer* tickTimer_ = nullptr;

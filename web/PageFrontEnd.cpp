@@ -147,8 +147,21 @@ void PageFrontEnd::Pointer(const PointerEvent& event) {
     } else if (const ViewValues* view = std::get_if<ViewValues>(&outcome)) {
         MoveView(*view);
     }
-    if (!gestures_.Pressed()) {
-        kelmory_page_show_pointer(CursorFor(ShapeAt(Screen(), event.at)));
+    pointerAt_ = event.at;
+    FollowPointer();
+}
+
+// The pointer's shape says what a press where it rests would do, which every move, turn of
+// the view and question changes, as well as the pointer's own moves. A press held keeps the
+// shape it began with. (Where the pointer has left the canvas, its shape there is not seen.)
+void PageFrontEnd::FollowPointer() {
+    if (gestures_.Pressed()) {
+        return;
+    }
+    const PointerShape shape = pointerAt_ ? ShapeAt(Screen(), *pointerAt_) : PointerShape::Arrow;
+    if (shape != shownShape_) {
+        shownShape_ = shape;
+        kelmory_page_show_pointer(CursorFor(shape));
     }
 }
 
@@ -332,7 +345,9 @@ void PageFrontEnd::DrawFrame() {
     if (const std::optional<std::string> failure =
             renderer_.RenderPuzzle(Frame{game_.Frame(), view_, marks_})) {
         game_.DeviceFailed(*failure);
+        return;
     }
+    FollowPointer();
 }
 
 // The next animation frame when the game or the picture wants one soon; a timer when the

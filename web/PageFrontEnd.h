@@ -79,6 +79,8 @@ private:
     void ShowControls();
     void Describe();
     PuzzleScreen Screen() const;
+    // The pointer's shape for where it rests over the canvas, in the game as it stands.
+    void FollowPointer();
     // The view values a gesture asks for: the page's bars show them, the picture follows.
     void MoveView(ViewValues view);
     void DrawFrame();
@@ -94,6 +96,8 @@ private:
     bool marks_ = false;
     std::unordered_map<std::string, std::string> translations_;
     GestureInterpreter gestures_;
+    std::optional<ViewPoint> pointerAt_; // where the pointer rests over the canvas
+    PointerShape shownShape_ = PointerShape::Arrow;
     std::string description_;
 
     std::optional<Dialog> shownDialog_;

@@ -93,6 +93,33 @@ TEST_F(PlayOnThePuzzle, ThePointerShowsWhatAPressWouldDo) {
         << "the pictures stay the game's";
 }
 
+// The pointer's shape follows the game, not only the pointer: a click slides the tile away
+// from under the pointer, which then rests over the empty top cell (a drag there turns the
+// top layer); a turn of the view brings another column under it.
+TEST_F(PlayOnThePuzzle, ThePointerShapeFollowsEachMoveAndTurnOfTheView) {
+    StartReady();
+    SetBoard(MiddleBoard());     // the empty cell: column 2, row 1
+    SetView(ViewValues{314, 0}); // column 2 faces the player
+    Settle();
+    const QPoint top = On(Cell{2, 0});
+    const QPoint middle = On(Cell{2, 2});
+    QTest::mouseMove(Window3D(), QPoint(15, 15)); // a move to where the pointer is is none
+    QTest::mouseMove(Window3D(), top);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Window3D()->cursor().shape(), Qt::PointingHandCursor);
+    Click(top);
+    Settle();
+    EXPECT_EQ(window->game().MovesMade(), 1);
+    EXPECT_EQ(Window3D()->cursor().shape(), Qt::SizeHorCursor) << "after the move";
+
+    QTest::mouseMove(Window3D(), middle);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Window3D()->cursor().shape(), Qt::PointingHandCursor);
+    SetView(ViewValues{0, 0}); // column 0 faces the player: a middle tile that does nothing
+    Settle();
+    EXPECT_EQ(Window3D()->cursor().shape(), Qt::ArrowCursor) << "after the turn of the view";
+}
+
 // What a screen reader reads of the 3D view: the side facing the player, after every move
 // and every turn of the view.
 TEST_F(PlayOnThePuzzle, TheViewDescribesThePuzzleAfterEachMoveAndTurnOfTheView) {
