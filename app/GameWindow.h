@@ -105,6 +105,7 @@ private:
     void BuildControls();
     void BuildMenus();
     void BuildPlayMenu();
+    void BuildLevelMenu();
     void BuildStatusLine();
     void DescribeControls();
     void SetTabOrder();
@@ -171,6 +172,7 @@ private:
     std::array<QAction*, 2> modeActions_{};       // mnoMode: "&Asps", "&Boa"
     QAction* hintAction_ = nullptr;               // mnuHint
     QAction* solveAction_ = nullptr;              // mnuSolve
+    std::array<QAction*, LevelCount> levelActions_{}; // mnuLevel: a puzzle of each level
     QAction* aboutAction_ = nullptr;              // mnuAbout
     QAction* undoShortcut_ = nullptr;             // Ctrl+Z for the Undo button
     QLabel* statusLabel_ = nullptr;               // lblStatus: moves and par
