@@ -129,6 +129,7 @@ GameWindow::GameWindow(Options options)
                      .value(QLatin1String(MarksKey), false)
                      .toBool();
     }
+    BuildLevelMenu();
     BuildViewMenu();
     BuildStatusLine();
     layout()->setSizeConstraint(QLayout::SetFixedSize); // a fixed single border
@@ -484,6 +485,9 @@ void GameWindow::ShowControls() {
     }
     hintAction_->setEnabled(controls.hint);
     solveAction_->setEnabled(controls.solve);
+    for (QAction* level : levelActions_) {
+        level->setEnabled(controls.hint); // with the solver, once the splash is over
+    }
     statusLabel_->setText(ShownText(game_.StatusLine()));
     DescribePuzzle();
     if (game_.Phase() != GamePhase::Splash && puzzleView_->ShowingSplash()) {

@@ -113,6 +113,7 @@ private:
     void BuildControls();
     void BuildMenus();
     void BuildPlayMenu();
+    void BuildLevelMenu();
     void BuildViewMenu();
     void BuildStatusLine();
     void DescribeControls();
@@ -184,6 +185,7 @@ private:
     std::array<QAction*, 2> modeActions_{};       // mnoMode: "&Asps", "&Boa"
     QAction* hintAction_ = nullptr;               // mnuHint
     QAction* solveAction_ = nullptr;              // mnuSolve
+    std::array<QAction*, LevelCount> levelActions_{}; // mnuLevel: a puzzle of each level
     QAction* aboutAction_ = nullptr;              // mnuAbout
     QAction* marksAction_ = nullptr;              // mnuMarks
     QAction* undoShortcut_ = nullptr;             // Ctrl+Z for the Undo button

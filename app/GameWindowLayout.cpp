@@ -264,7 +264,29 @@ void GameWindow::BuildPlayMenu() {
     connect(solveAction_, &QAction::triggered, this, [this] { solve(); });
 }
 
-// View, after Play: how the puzzle is shown. The marks tell each snake's tiles by shape,
+// Levels, after Play: a new puzzle whose par lies in the level's band.
+void GameWindow::BuildLevelMenu() {
+    auto* levelMenu = new QMenu(tr("&Levels"), this);
+    levelMenu->setObjectName(QStringLiteral("mnuLevels"));
+    menuBar()->insertMenu(menuBar()->actions().constLast(), levelMenu);
+    static constexpr std::array<const char*, LevelCount> Names = {
+        QT_TR_NOOP("&1 Beginner, par %1 to %2"), QT_TR_NOOP("&2 Easy, par %1 to %2"),
+        QT_TR_NOOP("&3 Medium, par %1 to %2"), QT_TR_NOOP("&4 Hard, par %1 to %2"),
+        QT_TR_NOOP("&5 Expert, par %1 to %2")};
+    for (int level = 0; level < LevelCount; ++level) {
+        const ParBand band = LevelBand(level);
+        QAction* action = levelMenu->addAction(
+            tr(Names[static_cast<std::size_t>(level)]).arg(band.lowest).arg(band.highest));
+        action->setObjectName(QStringLiteral("mnuLevel_%1").arg(level));
+        action->setEnabled(false);
+        connect(action, &QAction::triggered, this, [this, level] {
+            Command([level](Game& game) { game.LevelPuzzle(level); });
+        });
+        levelActions_[static_cast<std::size_t>(level)] = action;
+    }
+}
+
+// View, after Levels: how the puzzle is shown. The marks tell each snake's tiles by shape,
 // for a player who cannot tell the plates' colours apart.
 void GameWindow::BuildViewMenu() {
     auto* viewMenu = new QMenu(tr("&View"), this);

@@ -3,6 +3,8 @@
 
 #include "Game.h"
 
+#include <algorithm>
+
 namespace kelmory {
 
 Game::Game(GameOptions options)
@@ -90,6 +92,9 @@ void Game::Undo() {
 void Game::NewPuzzle() {
     Submit(NewPuzzleCommand{});
 }
+void Game::LevelPuzzle(int level) {
+    Submit(LevelCommand{std::clamp(level, 0, LevelCount - 1)});
+}
 void Game::ChooseMode(PuzzleMode mode) {
     Submit(mode);
 }
@@ -119,6 +124,19 @@ void Game::Solve() {
 void Game::Submit(Command command) {
     if (phase_ != GamePhase::Ready || Modal()) {
         return;
+    }
+    if (making_) {
+        // The puzzle on the board is on its way out: no move is made on it. Any other command
+        // gives the new one up.
+        if (std::holds_alternative<Move>(command) ||
+            std::holds_alternative<SlideFromCommand>(command) ||
+            std::holds_alternative<UndoCommand>(command) ||
+            std::holds_alternative<HintCommand>(command) ||
+            std::holds_alternative<SolveCommand>(command)) {
+            return;
+        }
+        making_.reset();
+        advisor_->Stop(Advisor::Lane::Par);
     }
     const bool stopsSolve = solving_ && std::holds_alternative<SolveCommand>(command);
     solving_ = false;
@@ -155,8 +173,19 @@ void Game::Execute(const Command& command) {
             pictureChanged_ = true; // nothing to take back: the board at rest again
         }
     } else if (std::holds_alternative<NewPuzzleCommand>(command)) {
+        levelAsked_.reset();
         if (puzzleSaved_) {
             StartNewPuzzle();
+        } else {
+            Ask(DialogKind::ConfirmNewPuzzle);
+        }
+    } else if (const LevelCommand* level = std::get_if<LevelCommand>(&command)) {
+        if (!advisor_) {
+            return;
+        }
+        levelAsked_ = level->level;
+        if (puzzleSaved_) {
+            StartLevel(level->level);
         } else {
             Ask(DialogKind::ConfirmNewPuzzle);
         }
@@ -206,7 +235,9 @@ void Game::Reply(bool yes) {
         }
         break;
     case DialogKind::ConfirmNewPuzzle:
-        if (yes) {
+        if (yes && levelAsked_) {
+            StartLevel(*levelAsked_);
+        } else if (yes) {
             StartNewPuzzle();
         }
         break;

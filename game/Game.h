@@ -120,6 +120,11 @@ public:
     void SlideFrom(Cell cell);
     void Undo();
     void NewPuzzle();
+    // A new puzzle of a level (0 to LevelCount - 1) in the same mode, its par proven to lie
+    // in the level's band: asks first, as NewPuzzle does. The solver makes it beside the game
+    // (on a first run, once its tables are made); meanwhile the status line says so, moves
+    // are not taken, and any other command gives the new puzzle up. Nothing without a solver.
+    void LevelPuzzle(int level);
     void ChooseMode(PuzzleMode mode);
     void Save();
     void Load();
@@ -190,6 +195,10 @@ public:
     std::optional<Par> ParKnown() const { return par_; }
     // Whether the puzzle's tiles can be solved, and by the solver (see JudgeTiles).
     Solvability TilesSolvable() const { return solvability_; }
+    // The level of the puzzle being made, while the solver makes it.
+    std::optional<int> Making() const { return making_; }
+    // The level of the puzzle on the board, when it was made for one.
+    std::optional<int> Level() const { return level_; }
     // A hint or Solve has made a move of this puzzle.
     bool Helped() const { return helped_; }
     // Solve is making its moves.
@@ -203,6 +212,9 @@ private:
     };
     struct UndoCommand {};
     struct NewPuzzleCommand {};
+    struct LevelCommand {
+        int level = 0;
+    };
     struct SaveCommand {};
     struct LoadCommand {};
     struct OpenCommand {
@@ -214,7 +226,8 @@ private:
     struct SolveCommand {};
     using Command =
         std::variant<Move, SlideFromCommand, UndoCommand, NewPuzzleCommand, PuzzleMode, SaveCommand,
-                     LoadCommand, OpenCommand, CloseCommand, HintCommand, SolveCommand>;
+                     LoadCommand, OpenCommand, CloseCommand, HintCommand, SolveCommand,
+                     LevelCommand>;
 
     // A move on its way: the player's own, or one that takes the last back.
     struct Animation {
@@ -243,8 +256,13 @@ private:
     bool Modal() const { return dialog_.has_value() || fileRequest_.has_value(); }
 
     // Hint, Solve and par (Help.cpp).
-    // A new puzzle: forgets what was known of the last one and starts finding par.
-    void PuzzleStarted();
+    // A new puzzle: forgets what was known of the last one and starts finding par, unless
+    // `par` is known already.
+    void PuzzleStarted(std::optional<std::vector<Move>> shortest = std::nullopt);
+    // Asks the solver for a puzzle of the level.
+    void StartLevel(int level);
+    // Takes over the puzzle the solver made.
+    void TakeOverMade(const Advice& advice);
     // Makes the next move of the best way, or waits for the solver to find one.
     void HelpStep();
     bool HelpWanted() const { return solving_ || hintWanted_; }
@@ -268,6 +286,7 @@ private:
     std::optional<Dialog> dialog_;
     std::optional<FileChoice> fileRequest_;
     PuzzleMode modeAsked_ = PuzzleMode::Asps; // the mode a "Mode Change?" question is about
+    std::optional<int> levelAsked_; // the level a "New Puzzle?" question is about, if any
     std::optional<std::pair<std::string, LoadedFile>> openWhenReady_;
     std::deque<SavedPuzzle> recovered_; // offered when the splash is over, then asked about
 
@@ -283,6 +302,9 @@ private:
     std::vector<Move> log_; // every move made since the start, those taking back one included
     std::uint64_t tickets_ = 0;
     std::uint64_t parTicket_ = 0;
+    std::uint64_t makeTicket_ = 0;
+    std::optional<int> making_; // the level the solver is making a puzzle of
+    std::optional<int> level_;  // the level of the puzzle on the board
     std::uint64_t hintTicket_ = 0;
     std::size_t hintAskedAt_ = 0;          // the log's length when the hint lane was asked
     std::optional<std::size_t> checkedAt_; // the log's length when it answered

@@ -120,6 +120,11 @@ GameText StatusText(int moves, std::optional<int> par, bool parExact, bool helpe
     return GameText{source, std::move(arguments)};
 }
 
+GameText MakingText(int level, int lowest, int highest) {
+    return GameText{"Making a puzzle of level %1, par %2 to %3 …",
+                    {std::to_string(level), std::to_string(lowest), std::to_string(highest)}};
+}
+
 Dialog DeviceFailedMessage(const std::string& failure) {
     return {DialogKind::DeviceFailed,
             Titled(),

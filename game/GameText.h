@@ -85,6 +85,10 @@ struct Dialog {
 // at most that many), and whether a hint or Solve has helped.
 GameText StatusText(int moves, std::optional<int> par, bool parExact, bool helped);
 
+// The status line while the solver makes a puzzle of level `level` (1 to 5), its par from
+// `lowest` to `highest`.
+GameText MakingText(int level, int lowest, int highest);
+
 // The dialogs, each with its own title and text.
 Dialog MessageFor(DialogKind kind);                     // the ones that name nothing
 Dialog DeviceFailedMessage(const std::string& failure); // names the failed call

@@ -12,7 +12,9 @@
 
 namespace kelmory {
 
-void Game::PuzzleStarted() {
+void Game::PuzzleStarted(std::optional<std::vector<Move>> shortest) {
+    making_.reset();
+    level_.reset();
     movesMade_ = 0;
     helped_ = false;
     par_.reset();
@@ -28,9 +30,14 @@ void Game::PuzzleStarted() {
     }
     advisor_->Prepare(mode_);
     advisor_->Stop(Advisor::Lane::Hint);
-    if (solvability_ != Solvability::Solvable) {
-        advisor_->Stop(Advisor::Lane::Par); // no par to find: the searches would never end
+    if (solvability_ != Solvability::Solvable || shortest) {
+        // No par to find (the searches would never end), or par known already.
+        advisor_->Stop(Advisor::Lane::Par);
         parTicket_ = 0;
+        if (shortest) {
+            par_ = Par{static_cast<int>(shortest->size()), true};
+            route_ = Route(std::move(*shortest), true);
+        }
         return;
     }
     parTicket_ = ++tickets_;
@@ -80,9 +87,43 @@ void Game::AskForHint() {
     advisor_->Ask(Advisor::Lane::Hint, std::move(request));
 }
 
+void Game::StartLevel(int level) {
+    levelAsked_.reset();
+    solving_ = false;
+    hintWanted_ = false;
+    advisor_->Prepare(mode_);
+    advisor_->StopAll();
+    parTicket_ = 0;
+    makeTicket_ = ++tickets_;
+    making_ = level;
+    // The seed from the game's generator: the same puzzles from the same start in tests.
+    RandomSource& random = options_.random ? *options_.random : ownRandom_;
+    const auto seed = static_cast<std::uint64_t>(random.Draw() * 0x1.0p53);
+    AdviceRequest request{makeTicket_, mode_, board_.Grid(), std::nullopt, 0};
+    request.band = LevelBand(level);
+    request.seed = seed;
+    advisor_->Ask(Advisor::Lane::Par, std::move(request));
+}
+
+// A new puzzle like one scrambled, its par known from the start.
+void Game::TakeOverMade(const Advice& advice) {
+    const int level = *making_;
+    if (!board_.SetBoard(*advice.made)) {
+        making_.reset();
+        return;
+    }
+    undoMove_.reset();
+    pictureChanged_ = true;
+    PuzzleStarted(advice.moves);
+    level_ = level;
+    puzzleSaved_ = false;
+}
+
 void Game::CollectAdvice() {
     for (const Advice& advice : advisor_->Collect()) {
-        if (advice.ticket == parTicket_) {
+        if (making_ && advice.ticket == makeTicket_ && advice.made) {
+            TakeOverMade(advice);
+        } else if (advice.ticket == parTicket_) {
             par_ = Par{static_cast<int>(advice.moves.size()), advice.fewest};
             Consider(advice, 0);
         } else if (advice.ticket == hintTicket_) {
@@ -113,6 +154,10 @@ void Game::Consider(const Advice& advice, std::size_t from) {
 }
 
 GameText Game::StatusLine() const {
+    if (making_) {
+        const ParBand band = LevelBand(*making_);
+        return MakingText(*making_ + 1, band.lowest, band.highest);
+    }
     return StatusText(movesMade_, par_ ? std::optional(par_->moves) : std::nullopt,
                       par_ && par_->exact, helped_);
 }

@@ -10,6 +10,7 @@
 
 #include "model/Move.h"
 #include "model/SliderHandling.h"
+#include "solver/Levels.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,18 +26,24 @@ struct AdviceRequest {
     TileGrid board;
     std::optional<std::vector<Move>> known; // a way already known from `board`
     std::size_t lowest = 0;                 // the fewest moves are at least this
+    // Instead of a way from `board`: a new board of the mode whose par lies in this band,
+    // drawn from `seed`, found with a shortest way from it (Advice::made).
+    std::optional<ParBand> band = std::nullopt;
+    std::uint64_t seed = 0;
 };
 
 struct Advice {
     std::uint64_t ticket = 0;
     std::vector<Move> moves; // from the request's board to a solved board
     bool fewest = false;     // no way is shorter
+    std::optional<TileGrid> made = std::nullopt; // the board made, when a band was asked for
     friend bool operator==(const Advice&, const Advice&) = default;
 };
 
 class Advisor {
 public:
-    // Par: the start of each puzzle. Hint: the board the player stands at.
+    // Par: the start of each puzzle, or a new puzzle to make. Hint: the board the player
+    // stands at.
     enum class Lane { Par, Hint };
 
     virtual ~Advisor() = default;

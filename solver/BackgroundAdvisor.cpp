@@ -4,6 +4,7 @@
 #include "BackgroundAdvisor.h"
 
 #include "solver/OperatingSystem.h"
+#include "solver/PuzzleMaker.h"
 #include "solver/Search.h"
 
 #include <utility>
@@ -101,6 +102,18 @@ void BackgroundAdvisor::Search(const AdviceRequest& request, std::stop_token sto
         Post(Advice{request.ticket, std::move(moves), fewest});
     };
 
+    if (request.band) {
+        // On the strong tables: on the first ones, the longest bands would take minutes.
+        const std::shared_ptr<const ModeTables> tables = shelf_->WaitStrongest(request.mode, stop);
+        if (!tables) {
+            return;
+        }
+        if (std::optional<MadePuzzle> made =
+                MakePuzzle(tables->Bound(), *request.band, request.seed, stop)) {
+            Post(Advice{request.ticket, std::move(made->way), true, made->grid});
+        }
+        return;
+    }
     const PackedBoard board = PackedBoard::From(request.board);
     std::optional<std::vector<Move>> best = request.known;
     // A short way on the tables there are, and a shorter one on the strong tables if those

@@ -169,6 +169,10 @@ Es könnte jedoch eine gültige Datei für ein anderes Morvane 3D Puzzle sein.</
         <translation>Züge %1 · Par ≤ %2 · mit Hilfe</translation>
     </message>
     <message>
+        <source>Making a puzzle of level %1, par %2 to %3 …</source>
+        <translation>Ein Puzzle der Stufe %1 mit Par %2 bis %3 wird erstellt …</translation>
+    </message>
+    <message>
         <source>Side %1 faces you, from the top: %2, %3, %4, %5.</source>
         <translation>Seite %1 ist Ihnen zugewandt, von oben: %2, %3, %4, %5.</translation>
     </message>
@@ -590,6 +594,30 @@ Vom Kelmory-Team.</translation>
     <message>
         <source>&amp;Play</source>
         <translation>S&amp;piel</translation>
+    </message>
+    <message>
+        <source>&amp;Levels</source>
+        <translation>Stu&amp;fen</translation>
+    </message>
+    <message>
+        <source>&amp;1 Beginner, par %1 to %2</source>
+        <translation>&amp;1 Anfänger, Par %1 bis %2</translation>
+    </message>
+    <message>
+        <source>&amp;2 Easy, par %1 to %2</source>
+        <translation>&amp;2 Leicht, Par %1 bis %2</translation>
+    </message>
+    <message>
+        <source>&amp;3 Medium, par %1 to %2</source>
+        <translation>&amp;3 Mittel, Par %1 bis %2</translation>
+    </message>
+    <message>
+        <source>&amp;4 Hard, par %1 to %2</source>
+        <translation>&amp;4 Schwer, Par %1 bis %2</translation>
+    </message>
+    <message>
+        <source>&amp;5 Expert, par %1 to %2</source>
+        <translation>&amp;5 Experte, Par %1 bis %2</translation>
     </message>
     <message>
         <source>&amp;Hint</source>

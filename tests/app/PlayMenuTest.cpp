@@ -130,5 +130,22 @@ TEST_F(PlayMenu, SolveEndsInTheCongratulations) {
     EXPECT_EQ(Status(), QStringLiteral("Moves 3 · par 3 · with help"));
 }
 
+// The Levels menu, after the design's menus and Play: a puzzle of the level chosen, after the
+// same question as New Puzzle, with the status line saying it is on its way.
+TEST_F(PlayMenu, ALevelsPuzzleComesAfterTheNewPuzzleQuestion) {
+    StartReady();
+    // The menus and their items: LayoutTest.MenusHoldTheirItemsInOrder.
+    SetBoard(ThreeOut(), PuzzleMode::Boa);
+    Click("cmdTop_0"); // unsaved now
+    dialogs.answers = {true};
+    Trigger("mnuLevel_0");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("New Puzzle?"));
+    EXPECT_EQ(Status(), QStringLiteral("Making a puzzle of level 1, par 6 to 10 …"));
+    QTRY_VERIFY_WITH_TIMEOUT((Settle(), window->game().Level() == 0), 60000);
+    ASSERT_TRUE(window->game().ParKnown());
+    EXPECT_EQ(Status(), QStringLiteral("Moves 0 · par %1").arg(window->game().ParKnown()->moves));
+}
+
 } // namespace
 } // namespace kelmory::testing

@@ -132,6 +132,7 @@ TEST_F(German, EveryTextOfTheGameIsListedAndTranslated) {
             }
         }
     }
+    texts.push_back(MakingText(5, 40, 46));
     const AboutTexts about = AboutBoxTexts();
     texts.insert(texts.end(), {about.caption, about.title, about.version, about.credit,
                                about.disclaimer, about.systemInfoUnavailable});

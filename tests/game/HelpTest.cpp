@@ -159,6 +159,46 @@ TEST_F(Help, APuzzleTheSolverCannotSolveSaysSo) {
     }
 }
 
+// A puzzle of a level: asked about first when unsaved, as New Puzzle is; made by the solver
+// while the status line says so and moves wait for nothing; then shown with its par known.
+TEST_F(Help, APuzzleOfALevelComesWithItsParInTheBand) {
+    StartWith(ThreeOut);
+    game.Press(Move::TopLeft);
+    Play();
+    game.LevelPuzzle(0);
+    EXPECT_EQ(DialogTitle(), "New Puzzle?");
+    game.Reply(false);
+    EXPECT_EQ(game.Making(), std::nullopt) << "No keeps the puzzle";
+    game.LevelPuzzle(0);
+    game.Reply(true);
+    EXPECT_EQ(game.Making(), 0);
+    EXPECT_EQ(Status(), "Making a puzzle of level 1, par 6 to 10 …");
+    const TileGrid before = game.Board().Grid();
+    game.Press(Move::TopRight);
+    EXPECT_FALSE(game.Busy()) << "no move on a puzzle on its way out";
+    Play();
+    EXPECT_EQ(game.Making(), std::nullopt);
+    EXPECT_EQ(game.Level(), 0);
+    EXPECT_NE(game.Board().Grid(), before);
+    ASSERT_TRUE(game.ParKnown());
+    EXPECT_TRUE(game.ParKnown()->exact);
+    EXPECT_TRUE(LevelBand(0).Holds(game.ParKnown()->moves));
+    EXPECT_EQ(static_cast<std::size_t>(game.ParKnown()->moves), Fewest(game.Board().Grid()));
+    EXPECT_EQ(game.MovesMade(), 0);
+    EXPECT_FALSE(game.PuzzleSaved());
+    EXPECT_EQ(game.UndoMove(), std::nullopt);
+
+    // Any other command gives up a puzzle on its way: New Puzzle asks as ever, then scrambles.
+    game.LevelPuzzle(4);
+    game.Reply(true);
+    ASSERT_EQ(game.Making(), 4);
+    game.NewPuzzle();
+    EXPECT_EQ(game.Making(), std::nullopt);
+    EXPECT_EQ(DialogTitle(), "New Puzzle?");
+    game.Reply(true);
+    EXPECT_EQ(game.Level(), std::nullopt) << "a scramble, not a level's puzzle";
+}
+
 struct StopCase {
     const char* name;
     void (*command)(Game&);
