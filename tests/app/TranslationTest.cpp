@@ -93,7 +93,8 @@ TEST_F(German, TheMenusAndThePuzzleInWordsAreThePagesToo) {
         menus.append(menu->text());
     }
     EXPECT_EQ(menus, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Modus"),
-                                  QStringLiteral("S&piel"), QStringLiteral("Ans&icht"),
+                                  QStringLiteral("S&piel"), QStringLiteral("Stu&fen"),
+                                  QStringLiteral("Ans&icht"),
                                   QStringLiteral("&Hilfe")}));
     EXPECT_EQ(window.findChild<QAction*>(QStringLiteral("mnuMarks"))->text(),
               QStringLiteral("&Markierungen auf den Steinen"));
