@@ -171,7 +171,7 @@ GameWindow::~GameWindow() {
 // The bars hold the negated values, so that 314 and 105 lie at the left and top ends.
 ViewValues GameWindow::View() const {
     return ViewValues{static_cast<std::int16_t>(-rotateBar_->value()),
-                      static_cast<std::int16_t>(-viewBar_->value())};
+                      static_cast<std::int16_t>(-viewBar_->value()), zoom_};
 }
 
 GameTime GameWindow::Now() const {
@@ -309,8 +309,15 @@ void GameWindow::FollowPointer() {
     }
 }
 
-void GameWindow::wheelOnPuzzle(double notches) {
-    if (const std::optional<ViewValues> view = gestures_.Wheel(notches, Screen())) {
+void GameWindow::wheelOnPuzzle(double notches, bool zoom) {
+    if (const std::optional<ViewValues> view =
+            zoom ? gestures_.ZoomWheel(notches, Screen()) : gestures_.Wheel(notches, Screen())) {
+        SetView(*view);
+    }
+}
+
+void GameWindow::pinchOnPuzzle(double factor) {
+    if (const std::optional<ViewValues> view = gestures_.ZoomBy(factor, Screen())) {
         SetView(*view);
     }
 }
@@ -322,14 +329,23 @@ void GameWindow::arrowKeyOnPuzzle(ArrowKey key, bool shift) {
 PuzzleScreen GameWindow::Screen() const {
     const double ratio = puzzleView_->Window3D()->devicePixelRatio();
     const bool playing = !finished_ && game_.Playing();
-    return PuzzleScreen{Frame{game_.Frame(), View(), marks_}, puzzleView_->PixelSize(),
-                        QGuiApplication::styleHints()->startDragDistance() * ratio, playing};
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    return PuzzleScreen{Frame{game_.Frame(), View(), marks_},
+                        puzzleView_->PixelSize(),
+                        hints->startDragDistance() * ratio,
+                        playing,
+                        DesignZoom,
+                        hints->mouseDoubleClickInterval() / 1000.0};
 }
 
 // The bars hold the negated values (see View).
 void GameWindow::SetView(ViewValues view) {
     rotateBar_->setValue(-view.rotate);
     viewBar_->setValue(-view.view);
+    if (view.zoom != zoom_) {
+        zoom_ = view.zoom;
+        RequestRepaint();
+    }
 }
 
 // Works during the splash too; the splash ends behind the box if its time is up.

@@ -87,7 +87,8 @@ public:
     bool MarksShown() const { return marks_; }
     // Playing on the 3D view itself: the pointer, the wheel and the cursor keys.
     void pointerOnPuzzle(const PointerEvent& event);
-    void wheelOnPuzzle(double notches);
+    void wheelOnPuzzle(double notches, bool zoom);
+    void pinchOnPuzzle(double factor);
     void arrowKeyOnPuzzle(ArrowKey key, bool shift);
     // A puzzle kept when the game last ended unsaved: once the splash is over, the player is
     // asked whether to continue it.
@@ -163,6 +164,7 @@ private:
     bool marks_ = false; // the tiles' marks are shown
     GestureInterpreter gestures_;
     std::optional<ViewPoint> pointerAt_; // where the pointer rests over the 3D view
+    float zoom_ = DesignZoom;            // the picture's zoom, beside the view bars' values
 
     SplashHolder* splashHolder_ = nullptr; // frmSplash
     QTimer* tickTimer_ = nullptr;

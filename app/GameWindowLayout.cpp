@@ -151,6 +151,7 @@ void GameWindow::BuildControls() {
     connect(puzzleView_, &PuzzleView::repaintNeeded, this, [this] { RequestRepaint(); });
     connect(puzzleView_, &PuzzleView::pointer, this, &GameWindow::pointerOnPuzzle);
     connect(puzzleView_, &PuzzleView::wheelTurned, this, &GameWindow::wheelOnPuzzle);
+    connect(puzzleView_, &PuzzleView::pinched, this, &GameWindow::pinchOnPuzzle);
     connect(puzzleView_, &PuzzleView::arrowKey, this, &GameWindow::arrowKeyOnPuzzle);
     // The view's description names the facing side, which the turn of the view changes.
     connect(rotateBar_, &QScrollBar::valueChanged, this, [this] { DescribePuzzle(); });

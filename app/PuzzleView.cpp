@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QPainter>
 #include <QStackedLayout>
 #include <QWheelEvent>
@@ -166,10 +167,12 @@ bool PuzzleView::ArrowKeyPressed(const QKeyEvent& event) {
 }
 
 // The device pixel under a position in the 3D window's own coordinates.
-bool PuzzleView::Pointer(PointerAction action, const QPointF& position) {
+bool PuzzleView::Pointer(PointerAction action, const QPointF& position, quint64 milliseconds) {
     const qreal ratio = window3D_->devicePixelRatio();
-    emit pointer(PointerEvent{action, ViewPoint{std::floor(position.x() * ratio) + 0.5,
-                                                std::floor(position.y() * ratio) + 0.5}});
+    emit pointer(PointerEvent{
+        action,
+        ViewPoint{std::floor(position.x() * ratio) + 0.5, std::floor(position.y() * ratio) + 0.5},
+        0, static_cast<double>(milliseconds) / 1000});
     return true;
 }
 
@@ -185,18 +188,31 @@ bool PuzzleView::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
         setFocus(Qt::MouseFocusReason);
-        return Pointer(PointerAction::Down, mouse->position());
+        return Pointer(PointerAction::Down, mouse->position(), mouse->timestamp());
     }
-    case QEvent::MouseMove:
-        return Pointer(PointerAction::Move, static_cast<QMouseEvent*>(event)->position());
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        return Pointer(PointerAction::Move, mouse->position(), mouse->timestamp());
+    }
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        return mouse->button() == Qt::LeftButton && Pointer(PointerAction::Up, mouse->position());
+        return mouse->button() == Qt::LeftButton &&
+               Pointer(PointerAction::Up, mouse->position(), mouse->timestamp());
     }
     case QEvent::Wheel: {
         // 120 to a notch of an ordinary wheel; touchpads send parts of one.
         constexpr double NotchAngle = 120;
-        emit wheelTurned(static_cast<QWheelEvent*>(event)->angleDelta().y() / NotchAngle);
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        emit wheelTurned(wheel->angleDelta().y() / NotchAngle,
+                         wheel->modifiers().testFlag(Qt::ControlModifier));
+        return true;
+    }
+    case QEvent::NativeGesture: {
+        const auto* gesture = static_cast<QNativeGestureEvent*>(event);
+        if (gesture->gestureType() != Qt::ZoomNativeGesture) {
+            return false;
+        }
+        emit pinched(1 + gesture->value()); // the change of scale since the last event
         return true;
     }
     case QEvent::KeyPress:

@@ -49,13 +49,16 @@ signals:
     // The primary button's press, the pointer's moves (pressed or not) and the release over
     // the 3D view, in its device pixels.
     void pointer(kelmory::PointerEvent event);
-    // The wheel turned over the 3D view, in notches: positive away from the player.
-    void wheelTurned(double notches);
+    // The wheel turned over the 3D view, in notches: positive away from the player; with
+    // Ctrl held, to zoom.
+    void wheelTurned(double notches, bool zoom);
+    // A touchpad's pinch over the 3D view: the picture magnified by `factor`.
+    void pinched(double factor);
     // A cursor key pressed while the view has the keyboard focus.
     void arrowKey(kelmory::ArrowKey key, bool shift);
 
 private:
-    bool Pointer(PointerAction action, const QPointF& position);
+    bool Pointer(PointerAction action, const QPointF& position, quint64 milliseconds);
     bool ArrowKeyPressed(const QKeyEvent& event);
 
     QStackedLayout* pages_;

@@ -23,6 +23,11 @@ constexpr double QuarterTurnShare = 0.25;
 constexpr double QuarterTurn = RotateLimit / 2.0;
 constexpr double FullTurn = 2 * RotateLimit;
 
+// Two taps further apart than this many drag distances are not a double tap.
+constexpr double DoubleTapReach = 3;
+// Each notch of the wheel with Ctrl held magnifies the picture this much.
+constexpr double ZoomPerNotch = 1.1;
+
 // The drag distance that a view drag first crosses is not dropped, nor added in one go: the
 // view catches up with it over the next CatchUp drag distances.
 constexpr double CatchUp = 3;
@@ -54,11 +59,17 @@ double WrappedTurn(double rotate) {
 } // namespace
 
 GestureOutcome GestureInterpreter::Pointer(const PointerEvent& event, const PuzzleScreen& screen) {
+    if (state_ != State::Idle && event.pointer != primary_) {
+        return SecondPointer(event, screen);
+    }
     switch (event.action) {
     case PointerAction::Down:
         state_ = State::Idle;
+        second_.reset();
         if (screen.playing) {
             state_ = State::Pressed;
+            primary_ = event.pointer;
+            primaryAt_ = event.at;
             pressedAt_ = event.at;
             pressed_ = PickAt(screen.frame, screen.size, event.at);
             viewAtPress_ = screen.frame.view;
@@ -69,21 +80,100 @@ GestureOutcome GestureInterpreter::Pointer(const PointerEvent& event, const Puzz
         }
         return std::monostate{};
     case PointerAction::Move:
-        return Dragged(event.at, screen);
+        primaryAt_ = event.at;
+        return state_ == State::Pinching ? Pinched(screen) : Dragged(event.at, screen);
     case PointerAction::Up: {
         const State state = state_;
-        GestureOutcome outcome = Dragged(event.at, screen);
+        GestureOutcome outcome =
+            state == State::Pinching ? GestureOutcome{} : Dragged(event.at, screen);
         state_ = State::Idle;
+        second_.reset();
         if (state == State::Pressed && std::holds_alternative<std::monostate>(outcome) &&
-            pressed_.kind == Pick::Kind::Tile && screen.playing) {
-            return SlideFrom{pressed_.cell}; // a click: whether it slides is the game's to say
+            screen.playing) {
+            if (pressed_.kind == Pick::Kind::Tile) {
+                backgroundTap_.reset();
+                return SlideFrom{pressed_.cell}; // a click: whether it slides is the game's
+            }
+            if (pressed_.kind == Pick::Kind::Nothing) {
+                return TappedBackground(event, screen);
+            }
         }
+        backgroundTap_.reset();
         return outcome;
     }
     case PointerAction::Cancel:
         state_ = State::Idle; // the view stays where the drag had taken it
+        second_.reset();
         return std::monostate{};
     }
+    return std::monostate{};
+}
+
+// Another pointer while the first is down: the second one pinches with it; a pinch is over
+// for good once either lifts, and any pointer beyond the second is not heeded.
+GestureOutcome GestureInterpreter::SecondPointer(const PointerEvent& event,
+                                                 const PuzzleScreen& screen) {
+    switch (event.action) {
+    case PointerAction::Down:
+        if (!second_ && screen.playing) {
+            second_ = event.pointer;
+            secondAt_ = event.at;
+            pinchDistance_ = std::hypot(secondAt_.x - primaryAt_.x, secondAt_.y - primaryAt_.y);
+            zoomAtPinch_ = screen.frame.view.zoom;
+            state_ = State::Pinching;
+            backgroundTap_.reset();
+        }
+        return std::monostate{};
+    case PointerAction::Move:
+        if (second_ != event.pointer || state_ != State::Pinching) {
+            return std::monostate{};
+        }
+        secondAt_ = event.at;
+        return Pinched(screen);
+    case PointerAction::Up:
+    case PointerAction::Cancel:
+        if (second_ == event.pointer) {
+            second_.reset();
+            state_ = State::Spent;
+        }
+        return std::monostate{};
+    }
+    return std::monostate{};
+}
+
+// The zoom follows the fingers' distance: twice as far apart, twice as large, between the
+// design's picture and the closest view. Nothing of the puzzle moves.
+GestureOutcome GestureInterpreter::Pinched(const PuzzleScreen& screen) {
+    if (!screen.playing) {
+        state_ = State::Spent;
+        return std::monostate{};
+    }
+    if (pinchDistance_ <= 0) {
+        return std::monostate{};
+    }
+    const double distance = std::hypot(secondAt_.x - primaryAt_.x, secondAt_.y - primaryAt_.y);
+    if (const std::optional<ViewValues> zoomed =
+            ZoomBy(zoomAtPinch_ * distance / pinchDistance_ / screen.frame.view.zoom, screen)) {
+        return *zoomed;
+    }
+    return std::monostate{};
+}
+
+// A tap on the background does nothing, but a second one soon after and close by brings the
+// zoom back to where it rests.
+GestureOutcome GestureInterpreter::TappedBackground(const PointerEvent& event,
+                                                    const PuzzleScreen& screen) {
+    const Tap tap{event.at, event.seconds};
+    if (backgroundTap_ && tap.seconds >= backgroundTap_->seconds &&
+        tap.seconds - backgroundTap_->seconds <= screen.doubleTapTime &&
+        std::hypot(tap.at.x - backgroundTap_->at.x, tap.at.y - backgroundTap_->at.y) <=
+            DoubleTapReach * screen.dragDistance) {
+        backgroundTap_.reset();
+        ViewValues view = screen.frame.view;
+        view.zoom = screen.restZoom;
+        return view;
+    }
+    backgroundTap_ = tap;
     return std::monostate{};
 }
 
@@ -145,7 +235,7 @@ ViewValues GestureInterpreter::HeldView(ViewPoint at, const PuzzleScreen& screen
     }
     followed_ = followed;
     return ViewValues{static_cast<std::int16_t>(WrappedTurn(std::round(turn_))),
-                      static_cast<std::int16_t>(std::round(tilt_))};
+                      static_cast<std::int16_t>(std::round(tilt_)), screen.frame.view.zoom};
 }
 
 std::optional<ViewValues> GestureInterpreter::Wheel(double notches, const PuzzleScreen& screen) {
@@ -161,6 +251,24 @@ std::optional<ViewValues> GestureInterpreter::Wheel(double notches, const Puzzle
     ViewValues view = screen.frame.view;
     view.view = static_cast<std::int16_t>(
         std::clamp(view.view + steps, double(-ViewLimit), double(ViewLimit)));
+    return view;
+}
+
+std::optional<ViewValues> GestureInterpreter::ZoomWheel(double notches,
+                                                        const PuzzleScreen& screen) {
+    return ZoomBy(std::pow(ZoomPerNotch, notches), screen);
+}
+
+std::optional<ViewValues> GestureInterpreter::ZoomBy(double factor, const PuzzleScreen& screen) {
+    if (!screen.playing || !(factor > 0)) {
+        return std::nullopt;
+    }
+    ViewValues view = screen.frame.view;
+    view.zoom = static_cast<float>(
+        std::clamp(view.zoom * factor, double(DesignZoom), double(ClosestZoom())));
+    if (view == screen.frame.view) {
+        return std::nullopt;
+    }
     return view;
 }
 

@@ -17,6 +17,9 @@
 //     than the drag distance. One drag, one turn.
 //   - A drag from off the puzzle: the view turns and tilts after the pointer, at a rate in
 //     the view's own size, round the puzzle without end.
+//   - A second finger down while the first is: a pinch, which zooms the picture between the
+//     design's and the closest view as the fingers spread or close, and does nothing else.
+//   - Two taps on the background in quick succession: the zoom comes back to where it rests.
 //   - Anything else (a drag on a middle tile, a vertical drag on a layer, a click on the
 //     background): nothing.
 
@@ -32,16 +35,20 @@ enum class PointerAction : std::uint8_t { Down, Move, Up, Cancel };
 
 struct PointerEvent {
     PointerAction action = PointerAction::Down;
-    ViewPoint at; // in the view's pixels, as ViewSize counts them
+    ViewPoint at;       // in the view's pixels, as ViewSize counts them
+    int pointer = 0;    // which pointer: each finger on a touch screen has its own
+    double seconds = 0; // when, on any clock that does not go back
 };
 
 // The 3D view as the player sees it when an event comes.
 struct PuzzleScreen {
-    Frame frame;              // the picture on screen: the board as drawn, the view values
-    ViewSize size;            // the view's size, in the pixels of the events' positions
-    double dragDistance = 10; // how far a press moves before it counts as a drag
-    bool playing = false;     // the game takes commands: not during the splash, nor while a
-                              // question or message is open
+    Frame frame;                 // the picture on screen: the board as drawn, the view values
+    ViewSize size;               // the view's size, in the pixels of the events' positions
+    double dragDistance = 10;    // how far a press moves before it counts as a drag
+    bool playing = false;        // the game takes commands: not during the splash, nor while a
+                                 // question or message is open
+    float restZoom = DesignZoom; // the zoom a double tap on the background comes back to
+    double doubleTapTime = 0.5;  // the most seconds between the two taps of a double tap
 };
 
 // A tile clicked or tapped, for the game to slide into the empty cell (Game::SlideFrom).
@@ -63,12 +70,17 @@ enum class PointerShape : std::uint8_t {
 
 class GestureInterpreter {
 public:
-    // One pointer event of the player's primary pointer.
+    // One pointer event: the first pointer down is the one that taps and drags, a second
+    // one pinches.
     GestureOutcome Pointer(const PointerEvent& event, const PuzzleScreen& screen);
     // The wheel turned by `notches` (positive away from the player) over the view: the eye
     // rises, as the view scroll bar's thumb moves up, by the bar's large change a notch.
     // Parts of a notch (from touchpads) add up.
     std::optional<ViewValues> Wheel(double notches, const PuzzleScreen& screen);
+    // The wheel turned with the zoom's modifier (Ctrl) held: away from the player zooms in.
+    std::optional<ViewValues> ZoomWheel(double notches, const PuzzleScreen& screen);
+    // A touchpad's pinch: the picture magnified by `factor` (below 1 zooms out).
+    std::optional<ViewValues> ZoomBy(double factor, const PuzzleScreen& screen);
     // Whether a press is held.
     bool Pressed() const { return state_ != State::Idle; }
 
@@ -77,12 +89,27 @@ private:
         Idle,
         Pressed,      // down, not yet moved as far as a drag
         DraggingView, // the view follows the pointer
+        Pinching,     // a second pointer is down: the two zoom the picture
         Spent,        // the drag has made its turn, or means nothing: wait for the release
     };
+    GestureOutcome SecondPointer(const PointerEvent& event, const PuzzleScreen& screen);
     GestureOutcome Dragged(ViewPoint at, const PuzzleScreen& screen);
+    GestureOutcome Pinched(const PuzzleScreen& screen);
+    GestureOutcome TappedBackground(const PointerEvent& event, const PuzzleScreen& screen);
     ViewValues HeldView(ViewPoint at, const PuzzleScreen& screen);
 
     State state_ = State::Idle;
+    int primary_ = 0; // the pointer that pressed first
+    ViewPoint primaryAt_;
+    std::optional<int> second_; // the pointer that pinches with it
+    ViewPoint secondAt_;
+    double pinchDistance_ = 0; // how far apart the two were when the pinch began
+    float zoomAtPinch_ = DesignZoom;
+    struct Tap {
+        ViewPoint at;
+        double seconds = 0;
+    };
+    std::optional<Tap> backgroundTap_; // the last tap, when it was on the background
     ViewPoint pressedAt_;
     Pick pressed_;
     ViewValues viewAtPress_;

@@ -13,10 +13,12 @@
 
 namespace kelmory {
 
-// The values of the two view scroll bars.
+// The values of the two view scroll bars, and how far the picture is zoomed in.
 struct ViewValues {
     std::int16_t rotate = 0; // hsbRotate, -314..314: the puzzle's turn in 1/100 radian
     std::int16_t view = 0;   // vsbView, -105..105: the eye's height in 1/15 unit
+    float zoom = 1;          // DesignZoom up to ClosestZoom(): the picture magnified about
+                             // the view's centre
 
     friend bool operator==(const ViewValues&, const ViewValues&) = default;
 };
@@ -31,6 +33,16 @@ struct CameraTransforms {
 Vector3 EyePosition(std::int16_t view);
 
 CameraTransforms CameraFor(ViewValues values);
+
+// The zoom of the puzzle's own picture, as the window shows it.
+inline constexpr float DesignZoom = 1;
+// The closest useful view: the four rows of the side facing the eye at rest fill the view's
+// height.
+float ClosestZoom();
+// The least zoom at which every tile of the side facing the eye at rest measures at least
+// `least` pixels each way in a view of `width` x `height` pixels; from DesignZoom up to
+// ClosestZoom(), whichever is nearer where no zoom between them is enough.
+float ZoomForTiles(double width, double height, double least);
 
 // The column of the puzzle that faces the viewer: 0 at rest, 1 once the puzzle is turned a
 // quarter to the left (hsbRotate 157), 2 at half a turn, 3 a quarter to the right.

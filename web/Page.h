@@ -32,8 +32,8 @@ void kelmory_page_choose_file();
 // The game is over: the page cannot close itself, so it says so and offers another game.
 void kelmory_page_show_end(int success);
 // The view scroll bars moved by a drag on the puzzle or the wheel: hsbRotate -314..314,
-// vsbView -105..105.
-void kelmory_page_set_view(int rotate, int view);
+// vsbView -105..105; and the picture's zoom, 1 for the design's.
+void kelmory_page_set_view(int rotate, int view, double zoom);
 // The pointer's shape over the 3D view, as a CSS cursor name.
 void kelmory_page_show_pointer(const char* cursor);
 // The puzzle in words, for screen readers: the 3D view's description.

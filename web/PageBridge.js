@@ -40,8 +40,8 @@ mergeInto(LibraryManager.library, {
   kelmory_page_show_end: function (success) {
     Module['page'].showEnd(success !== 0);
   },
-  kelmory_page_set_view: function (rotate, view) {
-    Module['page'].setView(rotate, view);
+  kelmory_page_set_view: function (rotate, view, zoom) {
+    Module['page'].setView(rotate, view, zoom);
   },
   kelmory_page_show_pointer: function (cursor) {
     Module['page'].showPointer(UTF8ToString(cursor));

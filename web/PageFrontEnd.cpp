@@ -30,6 +30,9 @@ constexpr std::chrono::milliseconds FrameSoon{20};
 // How far a press moves, in CSS pixels, before it is a drag: the browser has no such
 // setting of its own, and a finger wanders a little more than a mouse.
 constexpr double DragDistance = 10;
+// The least size of a tile in the layout for fingers, in CSS pixels: the 44 that every
+// control of the page has, and a little to spare.
+constexpr double FingerTile = 48;
 
 const char* CursorFor(PointerShape shape) {
     switch (shape) {
@@ -127,8 +130,9 @@ void PageFrontEnd::Reply(bool yes) {
     Sync();
 }
 
-void PageFrontEnd::ViewChanged(ViewValues view) {
-    view_ = view;
+void PageFrontEnd::ViewBarsMoved(std::int16_t rotate, std::int16_t view) {
+    view_.rotate = rotate;
+    view_.view = view;
     Describe();
     RepaintWanted();
 }
@@ -136,6 +140,32 @@ void PageFrontEnd::ViewChanged(ViewValues view) {
 void PageFrontEnd::ShowMarks(bool on) {
     marks_ = on;
     RepaintWanted();
+}
+
+// Told before the game starts, and whenever the layout changes.
+void PageFrontEnd::TouchLayout(bool touch) {
+    touchLayout_ = touch;
+    if (!showingSplash_) {
+        FollowRestZoom();
+    }
+}
+
+float PageFrontEnd::RestZoom() const {
+    if (!touchLayout_) {
+        return DesignZoom;
+    }
+    const auto [width, height] = canvas_.PixelSize();
+    return ZoomForTiles(width, height, FingerTile * emscripten_get_device_pixel_ratio());
+}
+
+void PageFrontEnd::FollowRestZoom() {
+    const float rest = RestZoom();
+    if (rest != restZoom_ && view_.zoom == restZoom_) {
+        ViewValues view = view_;
+        view.zoom = rest;
+        MoveView(view);
+    }
+    restZoom_ = rest;
 }
 
 void PageFrontEnd::Pointer(const PointerEvent& event) {
@@ -165,8 +195,9 @@ void PageFrontEnd::FollowPointer() {
     }
 }
 
-void PageFrontEnd::Wheel(double notches) {
-    if (const std::optional<ViewValues> view = gestures_.Wheel(notches, Screen())) {
+void PageFrontEnd::Wheel(double notches, bool zoom) {
+    if (const std::optional<ViewValues> view =
+            zoom ? gestures_.ZoomWheel(notches, Screen()) : gestures_.Wheel(notches, Screen())) {
         MoveView(*view);
     }
 }
@@ -178,14 +209,15 @@ void PageFrontEnd::ArrowKey(kelmory::ArrowKey key, bool shift) {
 PuzzleScreen PageFrontEnd::Screen() const {
     const auto [width, height] = canvas_.PixelSize();
     const bool playing = !finished_ && game_.Playing();
-    return PuzzleScreen{Frame{game_.Frame(), view_, marks_},
-                        ViewSize{double(width), double(height)},
-                        DragDistance * emscripten_get_device_pixel_ratio(), playing};
+    return PuzzleScreen{Frame{game_.Frame(), view_, marks_}, ViewSize{double(width), double(height)},
+                        DragDistance * emscripten_get_device_pixel_ratio(), playing, restZoom_};
 }
 
 void PageFrontEnd::MoveView(ViewValues view) {
-    kelmory_page_set_view(view.rotate, view.view);
-    ViewChanged(view);
+    kelmory_page_set_view(view.rotate, view.view, view.zoom);
+    view_ = view;
+    Describe();
+    RepaintWanted();
 }
 
 void PageFrontEnd::FileChosen(const std::string& fileName, std::span<const std::uint8_t> bytes) {
@@ -254,6 +286,7 @@ void PageFrontEnd::Sync() {
         showingSplash_ = false;
         kelmory_page_show_splash(0);
         repaintWanted_ = true;
+        FollowRestZoom();
     }
     if (game_.EndedWith() && !game_.OpenDialog()) {
         Finish();
@@ -328,6 +361,7 @@ void PageFrontEnd::AnimationFrame() {
     }
     if (canvas_.FitToDisplay()) {
         repaintWanted_ = true;
+        FollowRestZoom();
     }
     if (repaintWanted_ && game_.Phase() == GamePhase::Ready) {
         DrawFrame();

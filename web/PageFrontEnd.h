@@ -36,8 +36,11 @@ public:
     void Command(const std::function<void(Game&)>& command);
     // The answer to the dialog on screen.
     void Reply(bool yes);
-    // The view scroll bars moved.
-    void ViewChanged(ViewValues view);
+    // The view scroll bars moved; the zoom stays.
+    void ViewBarsMoved(std::int16_t rotate, std::int16_t view);
+    // The page is laid out for fingers, or as the window: the picture rests zoomed in so
+    // that every tile is a finger's size, or at the design's zoom.
+    void TouchLayout(bool touch);
     // The game's own texts in the page's language: the translation of each English source
     // the page has one for, given before the game starts.
     void AddTranslation(std::string source, std::string translation);
@@ -47,7 +50,7 @@ public:
     // pixels), the wheel over it (in notches, positive away from the player), and a cursor
     // key while it has the keyboard focus.
     void Pointer(const PointerEvent& event);
-    void Wheel(double notches);
+    void Wheel(double notches, bool zoom);
     void ArrowKey(kelmory::ArrowKey key, bool shift);
     // The file the player chose to load: its name and its first bytes (a puzzle has 22), or
     // why the browser could not read it.
@@ -83,6 +86,10 @@ private:
     void FollowPointer();
     // The view values a gesture asks for: the page's bars show them, the picture follows.
     void MoveView(ViewValues view);
+    // The zoom the picture rests at in the page's layout and the canvas's size; the picture
+    // follows it unless the player has zoomed.
+    float RestZoom() const;
+    void FollowRestZoom();
     void DrawFrame();
     void Finish();
     void Schedule();
@@ -95,6 +102,8 @@ private:
     ViewValues view_;
     bool marks_ = false;
     std::unordered_map<std::string, std::string> translations_;
+    bool touchLayout_ = false;
+    float restZoom_ = DesignZoom;
     GestureInterpreter gestures_;
     std::optional<ViewPoint> pointerAt_; // where the pointer rests over the canvas
     PointerShape shownShape_ = PointerShape::Arrow;

@@ -88,7 +88,7 @@ EMSCRIPTEN_KEEPALIVE void kelmory_reply(int yes) {
 
 // The two view scroll bars: hsbRotate -314..314, vsbView -105..105.
 EMSCRIPTEN_KEEPALIVE void kelmory_view(int rotate, int view) {
-    FrontEnd().ViewChanged(ViewValues{Clamped(rotate, 314), Clamped(view, 105)});
+    FrontEnd().ViewBarsMoved(Clamped(rotate, 314), Clamped(view, 105));
 }
 
 // The translation of one of the game's own texts into the page's language, given for each
@@ -102,9 +102,16 @@ EMSCRIPTEN_KEEPALIVE void kelmory_show_marks(int on) {
     FrontEnd().ShowMarks(on != 0);
 }
 
-// The primary pointer on the canvas: "down", "move", "up" or "cancel", at a point in the
-// canvas's own pixels.
-EMSCRIPTEN_KEEPALIVE void kelmory_pointer(const char* action, double x, double y) {
+// Whether the page is laid out for fingers (a touch screen, or a screen narrower than the
+// window), at start-up and whenever that changes.
+EMSCRIPTEN_KEEPALIVE void kelmory_touch_layout(int touch) {
+    FrontEnd().TouchLayout(touch != 0);
+}
+
+// A pointer on the canvas: "down", "move", "up" or "cancel", at a point in the canvas's own
+// pixels, with the browser's number for the pointer and the event's time in milliseconds.
+EMSCRIPTEN_KEEPALIVE void kelmory_pointer(const char* action, double x, double y, int pointer,
+                                          double milliseconds) {
     static const std::pair<std::string_view, PointerAction> actions[] = {
         {"down", PointerAction::Down},
         {"move", PointerAction::Move},
@@ -112,14 +119,16 @@ EMSCRIPTEN_KEEPALIVE void kelmory_pointer(const char* action, double x, double y
         {"cancel", PointerAction::Cancel}};
     for (const auto& [name, pointerAction] : actions) {
         if (name == action) {
-            FrontEnd().Pointer(PointerEvent{pointerAction, ViewPoint{x, y}});
+            FrontEnd().Pointer(
+                PointerEvent{pointerAction, ViewPoint{x, y}, pointer, milliseconds / 1000});
         }
     }
 }
 
-// The wheel over the canvas, in notches: positive away from the player.
-EMSCRIPTEN_KEEPALIVE void kelmory_wheel(double notches) {
-    FrontEnd().Wheel(notches);
+// The wheel over the canvas, in notches: positive away from the player; with Ctrl held (as a
+// touchpad's pinch comes too), to zoom.
+EMSCRIPTEN_KEEPALIVE void kelmory_wheel(double notches, int zoom) {
+    FrontEnd().Wheel(notches, zoom != 0);
 }
 
 // A cursor key while the 3D view has the keyboard focus: "ArrowLeft", "ArrowRight",

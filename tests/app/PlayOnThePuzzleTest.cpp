@@ -66,6 +66,32 @@ TEST_F(PlayOnThePuzzle, TheWheelTiltsTheView) {
     EXPECT_EQ(window->View().view, 10) << "a notch away raises the eye";
 }
 
+// Ctrl with the wheel zooms the picture in and out, the view bars staying as they are; a
+// double click on the background brings back the design's picture. No move is made.
+TEST_F(PlayOnThePuzzle, CtrlWithTheWheelZoomsAndADoubleClickOnTheBackgroundZoomsBack) {
+    StartReady();
+    const QPoint at(15, 15);
+    const auto wheel = [this, at](int angle) {
+        QWheelEvent event(at, Window3D()->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(Window3D(), &event);
+        Settle();
+    };
+    wheel(240);
+    EXPECT_NEAR(window->View().zoom, 1.21f, 1e-5);
+    EXPECT_EQ(window->View().rotate, 0);
+    EXPECT_EQ(window->View().view, 0);
+    ASSERT_FALSE(window->frames.empty());
+    EXPECT_EQ(window->frames.back().view, window->View()) << "the picture shows the zoom";
+    wheel(-120);
+    EXPECT_NEAR(window->View().zoom, 1.1f, 1e-5);
+    QTest::mouseDClick(Window3D(), Qt::LeftButton, Qt::NoModifier, at);
+    Settle();
+    EXPECT_EQ(window->View().zoom, DesignZoom);
+    EXPECT_EQ(window->frames.back().view, window->View());
+    EXPECT_EQ(window->game().MovesMade(), 0);
+}
+
 TEST_F(PlayOnThePuzzle, ThePointerShowsWhatAPressWouldDo) {
     StartReady();
     SetBoard(MiddleBoard());

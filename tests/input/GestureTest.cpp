@@ -40,14 +40,17 @@ protected:
     PuzzleScreen Screen() const {
         const bool playing =
             game.Phase() == GamePhase::Ready && !game.OpenDialog() && !game.FileRequest();
-        return PuzzleScreen{Frame{game.Frame(), view}, Size, 10, playing};
+        return PuzzleScreen{Frame{game.Frame(), view}, Size, 10, playing, restZoom};
     }
 
     // Hands the event to the interpreter and carries out what it asks, as a front end does.
     void Deliver(PointerAction action, ViewPoint at, ViewSize size = Size) {
+        Deliver(PointerEvent{action, at}, size);
+    }
+    void Deliver(const PointerEvent& event, ViewSize size = Size) {
         PuzzleScreen screen = Screen();
         screen.size = size;
-        const GestureOutcome outcome = interpreter.Pointer(PointerEvent{action, at}, screen);
+        const GestureOutcome outcome = interpreter.Pointer(event, screen);
         if (const Move* move = std::get_if<Move>(&outcome)) {
             game.Press(*move);
         } else if (const SlideFrom* slide = std::get_if<SlideFrom>(&outcome)) {
@@ -90,8 +93,31 @@ protected:
         return steps;
     }
 
+    // Two fingers down, the first at `first`, then moved apart (or together) about their
+    // middle until they are `spread` times as far apart, and lifted.
+    void Pinch(ViewPoint first, ViewPoint second, double spread, bool firstLiftsFirst) {
+        Deliver(PointerEvent{PointerAction::Down, first, 1});
+        Deliver(PointerEvent{PointerAction::Down, second, 2});
+        const ViewPoint middle{(first.x + second.x) / 2, (first.y + second.y) / 2};
+        const auto apart = [&middle](ViewPoint point, double by) {
+            return ViewPoint{middle.x + (point.x - middle.x) * by,
+                             middle.y + (point.y - middle.y) * by};
+        };
+        constexpr int Steps = 6;
+        for (int step = 1; step <= Steps; ++step) {
+            const double by = 1 + (spread - 1) * step / Steps;
+            Deliver(PointerEvent{PointerAction::Move, apart(first, by), 1});
+            Deliver(PointerEvent{PointerAction::Move, apart(second, by), 2});
+        }
+        const PointerEvent lifts[] = {PointerEvent{PointerAction::Up, apart(first, spread), 1},
+                                      PointerEvent{PointerAction::Up, apart(second, spread), 2}};
+        Deliver(lifts[firstLiftsFirst ? 0 : 1]);
+        Deliver(lifts[firstLiftsFirst ? 1 : 0]);
+    }
+
     GestureInterpreter interpreter;
     ViewValues view;
+    float restZoom = DesignZoom;
 };
 
 // A background point: the view's top left corner, clear of the puzzle.
@@ -388,6 +414,110 @@ TEST_F(Gestures, TheViewStaysWithinTheScrollBarsRanges) {
             Drag(OffThePuzzle, dx * step / 8, 0);
             EXPECT_LE(std::abs(view.rotate), 314);
             EXPECT_EQ(view.view, 0);
+        }
+    }
+}
+
+// Two fingers zoom the picture as they spread or close, between the design's picture and the
+// closest view, wherever they begin: no tile slides, no layer turns, the view keeps its turn
+// and tilt, whichever finger lifts first.
+TEST_F(Gestures, APinchZoomsAndMovesNothing) {
+    StartReady();
+    SetBoard(GapInRowOne());
+    const ViewPoint away{60, 300};
+    struct Case {
+        const char* name;
+        ViewPoint first, second;
+        double spread;
+        float before, after;
+    };
+    const Case cases[] = {
+        {"spread on the background", OffThePuzzle, away, 1.25, 1, 1.25f},
+        {"from the top layer", On({1, 0}), away, 1.2, 1, 1.2f},
+        {"from the tile above the empty cell", On({0, 0}), away, 1.2, 1.1f, 1.32f},
+        {"closed", OffThePuzzle, away, 0.8, 1.4f, 1.12f},
+        {"closed beyond the design's picture", On({0, 3}), away, 0.5, 1.4f, DesignZoom},
+        {"spread beyond the closest view", OffThePuzzle, On({1, 1}), 3, 1.2f, ClosestZoom()},
+    };
+    bool firstLiftsFirst = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view = ViewValues{0, 0, c.before};
+        Pinch(c.first, c.second, c.spread, firstLiftsFirst);
+        firstLiftsFirst = !firstLiftsFirst;
+        EXPECT_NEAR(view.zoom, c.after, 1e-4);
+        EXPECT_EQ(view.rotate, 0);
+        EXPECT_EQ(view.view, 0);
+    }
+    Play();
+    EXPECT_TRUE(frames.empty()) << "a pinch makes no move";
+    EXPECT_EQ(game.MovesMade(), 0);
+
+    // A finger that has begun turning the view leaves it where it took it when a second
+    // joins it.
+    view = ViewValues{};
+    Drag(OffThePuzzle, 60, 0, false);
+    const ViewValues dragged = view;
+    Deliver(PointerEvent{PointerAction::Down, away, 7});
+    Deliver(PointerEvent{PointerAction::Move, ViewPoint{away.x, away.y + 200}, 7});
+    EXPECT_GT(view.zoom, 1);
+    EXPECT_EQ(view.rotate, dragged.rotate);
+    Deliver(PointerAction::Move, ViewPoint{OffThePuzzle.x + 200, OffThePuzzle.y});
+    EXPECT_EQ(view.rotate, dragged.rotate) << "the pinch's first finger does not turn it";
+}
+
+// Two taps on the background close together in time and place bring the zoom back to where
+// it rests; anything else between them, or too long or too far between them, does not.
+TEST_F(Gestures, ADoubleTapOnTheBackgroundBringsTheZoomBackToRest) {
+    StartReady();
+    SetBoard(GapInRowOne());
+    restZoom = 1.2f;
+    struct Case {
+        const char* name;
+        ViewPoint first;
+        double seconds, apart;
+        float after;
+    };
+    const Case cases[] = {
+        {"two quick taps", OffThePuzzle, 0.3, 0, 1.2f},
+        {"a little apart", OffThePuzzle, 0.3, 12, 1.2f},
+        {"too slow", OffThePuzzle, 0.8, 0, 1.5f},
+        {"too far apart", OffThePuzzle, 0.3, 60, 1.5f},
+        {"the first on a tile", On({1, 2}), 0.3, 0, 1.5f},
+    };
+    double clock = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view = ViewValues{12, -30, 1.5f};
+        interpreter = GestureInterpreter{};
+        Deliver(PointerEvent{PointerAction::Down, c.first, 0, clock});
+        Deliver(PointerEvent{PointerAction::Up, c.first, 0, clock + 0.05});
+        const ViewPoint second{OffThePuzzle.x + c.apart, OffThePuzzle.y};
+        Deliver(PointerEvent{PointerAction::Down, second, 0, clock + c.seconds - 0.05});
+        Deliver(PointerEvent{PointerAction::Up, second, 0, clock + c.seconds});
+        EXPECT_EQ(view, (ViewValues{12, -30, c.after}));
+        clock += 10;
+    }
+}
+
+// Ctrl with the wheel, and a touchpad's pinch, zoom too, within the same bounds.
+TEST_F(Gestures, TheWheelWithCtrlZooms) {
+    StartReady();
+    struct Case {
+        float before;
+        double notches;
+        std::optional<float> after;
+    };
+    for (const Case& c : {Case{1, 1, 1.1f}, Case{1.1f, -1, 1}, Case{1, -3, std::nullopt},
+                          Case{1.5f, 5, ClosestZoom()}}) {
+        SCOPED_TRACE(::testing::Message() << c.before << " by " << c.notches);
+        view = ViewValues{20, 40, c.before};
+        const std::optional<ViewValues> zoomed = interpreter.ZoomWheel(c.notches, Screen());
+        ASSERT_EQ(zoomed.has_value(), c.after.has_value());
+        if (zoomed) {
+            EXPECT_NEAR(zoomed->zoom, *c.after, 1e-5);
+            EXPECT_EQ(zoomed->rotate, 20);
+            EXPECT_EQ(zoomed->view, 40);
         }
     }
 }

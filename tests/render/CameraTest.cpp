@@ -4,6 +4,8 @@
 #include "render/Camera.h"
 
 #include "render/MatrixBuilders.h"
+#include "render/Picking.h"
+#include "render/Placement.h"
 #include "render/recording/RecordingDirect3D.h"
 
 #include <cmath>
@@ -65,6 +67,78 @@ TEST(Camera, TheProjectionIsLeftHandedWithAspectThreeQuarters) {
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 4; ++c) {
             EXPECT_NEAR(projection.m[r][c], expected[r][c], 1e-5) << r << ", " << c;
+        }
+    }
+}
+
+// A tile of the side facing the eye at rest, as it shows in a view: its width and height.
+std::pair<double, double> FacingTile(float zoom, ViewSize size, int row) {
+    const ViewValues values{0, 0, zoom};
+    const float z = 1 + PlateLift;
+    const ViewPoint topLeft = Project(values, size, MakeVector(-1, RowHeight(row) + 1, z));
+    const ViewPoint bottomRight = Project(values, size, MakeVector(1, RowHeight(row) - 1, z));
+    return {std::abs(bottomRight.x - topLeft.x), std::abs(bottomRight.y - topLeft.y)};
+}
+
+TEST(Camera, AZoomMagnifiesThePictureAboutTheViewsCentre) {
+    constexpr ViewSize size{640, 480};
+    for (const float zoom : {1.25f, ClosestZoom()}) {
+        for (const Vector3& point :
+             {MakeVector(1, 4, 1), MakeVector(-1, -3, 0.5f), MakeVector(0.2f, 0, -1)}) {
+            SCOPED_TRACE(::testing::Message() << zoom << ": " << point.x << ", " << point.y);
+            const ViewPoint design = Project(ViewValues{37, -20}, size, point);
+            const ViewPoint zoomed = Project(ViewValues{37, -20, zoom}, size, point);
+            EXPECT_NEAR(zoomed.x - 320, (design.x - 320) * zoom, 1e-3);
+            EXPECT_NEAR(zoomed.y - 240, (design.y - 240) * zoom, 1e-3);
+        }
+    }
+}
+
+TEST(Camera, TheClosestViewFillsTheViewsHeightWithTheFourRowsOfTheFacingSide) {
+    constexpr ViewSize size{400, 300};
+    const ViewValues closest{0, 0, ClosestZoom()};
+    EXPECT_NEAR(Project(closest, size, MakeVector(0, 4, 1 + PlateLift)).y, 0, 1e-3);
+    EXPECT_NEAR(Project(closest, size, MakeVector(0, -4, 1 + PlateLift)).y, 300, 1e-3);
+    EXPECT_GT(ClosestZoom(), 1.5f);
+}
+
+// The zoom that makes every tile of the facing side at least a finger's size: no more than
+// needed, never below the design's picture nor beyond the closest view.
+TEST(Camera, TheZoomForTilesMakesEveryTileOfTheFacingSideLargeEnough) {
+    struct Case {
+        const char* name;
+        ViewSize size;
+        double least;
+        enum { Enough, Design, Closest } zoom;
+    };
+    const Case cases[] = {
+        {"the window's view", {480, 360}, 44, Case::Design},
+        {"a phone's upright view, at 3 pixels a CSS pixel", {960, 720}, 132, Case::Enough},
+        {"a phone's view sideways", {1008, 756}, 132, Case::Enough},
+        {"a view too small for any zoom", {200, 150}, 44, Case::Closest},
+        {"nothing to see", {0, 0}, 44, Case::Closest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float zoom = ZoomForTiles(c.size.width, c.size.height, c.least);
+        switch (c.zoom) {
+        case Case::Design:
+            EXPECT_EQ(zoom, DesignZoom);
+            break;
+        case Case::Closest:
+            EXPECT_EQ(zoom, ClosestZoom());
+            break;
+        case Case::Enough: {
+            EXPECT_GT(zoom, DesignZoom);
+            double smallest = 1e9;
+            for (int row = TopRow; row <= BottomRow; ++row) {
+                const auto [width, height] = FacingTile(zoom, c.size, row);
+                smallest = std::min({smallest, width, height});
+            }
+            EXPECT_GE(smallest, c.least - 1e-3);
+            EXPECT_LT(smallest, c.least + 0.01) << "no more than needed";
+            break;
+        }
         }
     }
 }

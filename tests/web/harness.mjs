@@ -210,14 +210,20 @@ export async function waitForMessage(page, timeout = 15000) {
 
 // Where the middle of a front tile of row 0 to 3 shows on the page at the view's rest: the
 // puzzle's front column faces the eye, 16 units away, through a field of view of a quarter
-// turn of 3.1415 (the y scale 1 / tan(3.1415 / 8)); a little right of the middle and above
-// it, on the tile's plate.
+// turn of 3.1415 (the y scale 1 / tan(3.1415 / 8)), magnified by the view's zoom about the
+// view's centre; a little right of the middle and above it, on the tile's plate.
 export async function frontCell(page, row) {
   const canvas = await (await page.$('#picPuzzle3D')).boundingBox();
+  const zoom = await viewZoom(page);
   const yScale = 1 / Math.tan(3.1415 / 8);
   const height = 3 - 2 * row + 0.3;
-  const down = (1 - height * yScale / (16 - 1.02)) / 2;
-  return { x: canvas.x + canvas.width * (0.5 + 0.025), y: canvas.y + canvas.height * down };
+  const down = (1 - height * yScale * zoom / (16 - 1.02)) / 2;
+  return { x: canvas.x + canvas.width * (0.5 + 0.025 * zoom), y: canvas.y + canvas.height * down };
+}
+
+// How far the view is zoomed in: 1 for the design's picture.
+export function viewZoom(page) {
+  return page.$eval('#picPuzzle3D', (canvas) => Number(canvas.dataset.zoom ?? 1));
 }
 
 // A swipe in steps, as a finger reports it.

@@ -16,7 +16,7 @@ import { after, before, describe, test } from 'node:test';
 import { promisify } from 'node:util';
 import {
   chooseMenu, differenceFromDesktop, frontCell, launchChromium, openMessage, openPage, pageDir,
-  picture, servePage, settled, swipe, waitForMessage, waitForPuzzle,
+  picture, servePage, settled, swipe, viewZoom, waitForMessage, waitForPuzzle,
 } from './harness.mjs';
 
 let server;
@@ -156,6 +156,200 @@ describe('Phones and tablets', () => {
         });
       });
       assert.deepEqual(boxes, [[8, 8, 480, 360], [520, 56, 25, 25], [512, 360, 81, 25]]);
+      await finish(game);
+    });
+});
+
+// The tile of the side facing the eye at the view's rest, in CSS pixels: a square two units
+// across, 14.98 units from the eye, through the camera's quarter-turn field of view (y scale
+// 1 / tan(3.1415 / 8), x scale that over 0.75), magnified by the view's zoom.
+async function facingTile(page) {
+  const canvas = await (await page.$('#picPuzzle3D')).boundingBox();
+  const zoom = await viewZoom(page);
+  const yScale = 1 / Math.tan(3.1415 / 8);
+  const share = (scale) => 2 * scale * zoom / (16 - 1.02) / 2;
+  return { width: canvas.width * share(yScale / 0.75), height: canvas.height * share(yScale) };
+}
+
+// Fingers on the touch screen, each {x, y, id}: a pinch needs two at once.
+const sessions = new WeakMap();
+async function fingers(page, type, points) {
+  if (!sessions.has(page)) {
+    sessions.set(page, await page.createCDPSession());
+  }
+  await sessions.get(page).send('Input.dispatchTouchEvent', { type, touchPoints: points });
+}
+
+// Two fingers from `from` (two points) to `to`, in steps.
+async function pinch(page, from, to) {
+  const at = (step) => from.map((point, i) => ({
+    id: i + 1,
+    x: point.x + (to[i].x - point.x) * step / 8,
+    y: point.y + (to[i].y - point.y) * step / 8,
+  }));
+  await fingers(page, 'touchStart', at(0).slice(0, 1));
+  await fingers(page, 'touchStart', at(0));
+  for (let step = 1; step <= 8; step++) {
+    await fingers(page, 'touchMove', at(step));
+  }
+  await fingers(page, 'touchEnd', []);
+}
+
+const barValues = (page) => page.evaluate(() =>
+  [Number(document.getElementById('hsbRotate').value),
+    Number(document.getElementById('vsbView').value)]);
+
+const movesCounted = (page) =>
+  page.$eval('#lblStatus', (label) => label.textContent.split(' ·')[0]);
+
+describe('A phone in the hand', () => {
+  const phones = [
+    { width: 320, height: 568, scale: 2 },
+    { width: 360, height: 740, scale: 3 },
+    { width: 390, height: 844, scale: 3 },
+    { width: 844, height: 390, scale: 3 },
+  ];
+
+  for (const { width, height, scale } of phones) {
+    test(`${width} x ${height}: every tile of the facing side is a finger's size; a pinch ` +
+      'zooms between the design\'s picture and the closest view and makes no move; a double ' +
+      'tap on the background zooms back', async () => {
+      const game = await openPage(browser, server.url + linkTo(twoMovesFromSolved),
+        { mobile: true, width, height, scale });
+      const { page } = game;
+      await waitForPuzzle(page);
+      const tile = await facingTile(page);
+      assert.ok(tile.width >= 44 && tile.height >= 44,
+        `a tile is ${tile.width.toFixed(1)} x ${tile.height.toFixed(1)}`);
+      const rest = await viewZoom(page);
+      assert.ok(rest > 1, 'the touch layout shows the puzzle larger than the design');
+
+      const canvas = await (await page.$('#picPuzzle3D')).boundingBox();
+      const top = await frontCell(page, 0); // on the top layer
+      const at = (x, y) => ({ x: canvas.x + canvas.width * x, y: canvas.y + canvas.height * y });
+      const below = at(0.5, 0.55);
+      const middle = { x: (top.x + below.x) / 2, y: (top.y + below.y) / 2 };
+      const apart = (point, by) => ({
+        x: middle.x + (point.x - middle.x) * by, y: middle.y + (point.y - middle.y) * by,
+      });
+      // Fingers spread apart, the first on the top layer, and again: the closest view, and
+      // no closer.
+      await pinch(page, [top, below], [apart(top, 1.8), apart(below, 1.8)]);
+      await settled(page);
+      const closest = await viewZoom(page);
+      assert.ok(closest >= rest && closest > 1, `spread, the zoom went from ${rest} to ${closest}`);
+      await pinch(page, [at(0.45, 0.4), at(0.55, 0.6)], [at(0.35, 0.2), at(0.65, 0.8)]);
+      assert.equal(await viewZoom(page), closest);
+      const near = await facingTile(page);
+      assert.ok(Math.abs(near.height * 4 - canvas.height) <= 1,
+        `the four rows are ${near.height * 4} high in a view ${canvas.height} high`);
+      // Pinched together: the design's picture, no smaller.
+      await pinch(page, [at(0.3, 0.15), at(0.7, 0.85)], [at(0.46, 0.43), at(0.54, 0.57)]);
+      await settled(page);
+      assert.equal(await viewZoom(page), 1);
+      assert.equal(await movesCounted(page), 'Moves 0', 'a pinch makes no move');
+      assert.deepEqual(await barValues(page), [0, 0], 'a pinch neither turns nor tilts');
+
+      // Kept while playing; a double tap on the background brings the touch layout's zoom.
+      await page.click('#cmdTop_1');
+      await settled(page);
+      assert.equal(await viewZoom(page), 1);
+      const background = { x: canvas.x + 8, y: canvas.y + 8 };
+      await page.touchscreen.tap(background.x, background.y);
+      await page.touchscreen.tap(background.x, background.y);
+      await settled(page);
+      assert.equal(await viewZoom(page), rest);
+      await finish(game);
+    });
+  }
+
+  // A slow drag on the background, a CSS pixel at a time: nothing within the drag distance,
+  // then the view follows the finger steadily, without a jump, the whole tilt range taking
+  // half the view's height. Sideways the bars are hidden, and dragging is the only way.
+  for (const { width, height } of [{ width: 390, height: 844 }, { width: 844, height: 390 }]) {
+    test(`${width} x ${height}: a slow drag on the background tilts the view steadily`,
+      async () => {
+        const game = await openPage(browser, server.url, { mobile: true, width, height, scale: 3 });
+        const { page } = game;
+        await waitForPuzzle(page);
+        const canvas = await (await page.$('#picPuzzle3D')).boundingBox();
+        const from = { x: canvas.x + 8, y: canvas.y + 8 };
+        const distance = 60;
+        await page.touchscreen.touchStart(from.x, from.y);
+        let [, before] = await barValues(page);
+        const rate = 2 * 105 / (canvas.height / 2); // the whole range in half the height
+        for (let step = 1; step <= distance; step++) {
+          await page.touchscreen.touchMove(from.x, from.y + step);
+          const [rotate, view] = await barValues(page);
+          assert.equal(rotate, 0);
+          if (step <= 10) {
+            assert.equal(view, 0, `within the drag distance, at ${step}`);
+          }
+          // Never behind where it was, never ahead of the finger.
+          assert.ok(view >= before && view <= rate * step + 1,
+            `the tilt went from ${before} to ${view} at ${step}`);
+          before = view;
+        }
+        await page.touchscreen.touchEnd();
+        const expected = distance * rate;
+        assert.ok(Math.abs(before - expected) <= 3,
+          `after ${distance} pixels the tilt is ${before}, not ${expected.toFixed(1)}`);
+        assert.equal(await movesCounted(page), 'Moves 0');
+        await finish(game);
+      });
+  }
+
+  test('a drag on the background turns the puzzle round past half a turn, without end',
+    async () => {
+      const game = await openPage(browser, server.url,
+        { mobile: true, width: 390, height: 844, scale: 3 });
+      const { page } = game;
+      await waitForPuzzle(page);
+      await page.evaluate(() => {
+        const bar = document.getElementById('hsbRotate');
+        bar.value = '280';
+        bar.dispatchEvent(new Event('input'));
+      });
+      const canvas = await (await page.$('#picPuzzle3D')).boundingBox();
+      const from = { x: canvas.x + canvas.width * 0.95, y: canvas.y + 8 };
+      const seen = [];
+      await page.touchscreen.touchStart(from.x, from.y);
+      for (let step = 1; step <= 24; step++) {
+        await page.touchscreen.touchMove(from.x - step * canvas.width * 0.75 / 24, from.y);
+        seen.push((await barValues(page))[0]);
+      }
+      await page.touchscreen.touchEnd();
+      // Three quarters of the view's width are three quarter turns, on through the bar's end.
+      // (The browser may keep the first step of a touch to itself.)
+      assert.ok(Math.abs(seen.at(-1) - (280 + 471 - 628)) <= 25, `the turn ends at ${seen.at(-1)}`);
+      const wrapped = seen.findIndex((value, i) => i > 0 && value < seen[i - 1]);
+      assert.ok(wrapped > 0 && seen[wrapped - 1] > 250 && seen[wrapped] < -250,
+        `the turn went ${seen.join(', ')}`);
+      assert.equal(await movesCounted(page), 'Moves 0');
+      await finish(game);
+    });
+
+  test('with a mouse, the pointer shows what a press would do after each move and turn',
+    async () => {
+      const game = await openPage(browser, server.url + linkTo(twoMovesFromSolved),
+        { width: 1280, height: 800 });
+      const { page } = game;
+      await waitForPuzzle(page);
+      const cursor = () => page.$eval('#picPuzzle3D', (canvas) => canvas.style.cursor);
+      const above = await frontCell(page, 0); // above the empty cell
+      await page.mouse.move(above.x, above.y);
+      assert.equal(await cursor(), 'pointer');
+      await page.mouse.click(above.x, above.y); // it slides down
+      await settled(page);
+      assert.equal(await movesCounted(page), 'Moves 1');
+      assert.equal(await cursor(), 'ew-resize', 'the empty top cell, which a drag turns');
+      const middle = await frontCell(page, 2);
+      await page.mouse.move(middle.x, middle.y);
+      assert.equal(await cursor(), 'pointer');
+      await page.focus('#hsbRotate');
+      await page.keyboard.press('Home'); // the side at the back comes round under the pointer
+      await settled(page);
+      assert.equal(await cursor(), 'default');
       await finish(game);
     });
 });

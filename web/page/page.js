@@ -180,14 +180,16 @@
 
   // Where the pointer is, in the canvas's own pixels: the game's picture is drawn at the
   // display's pixel ratio, and picked in the same pixels.
+  // Every pointer goes to the game, each with its number: a second finger pinches.
   function pointerOnCanvas(action, event) {
     const box = canvas.getBoundingClientRect();
     const x = (event.clientX - box.left) * canvas.width / box.width;
     const y = (event.clientY - box.top) * canvas.height / box.height;
-    gameWithText('pointer', ['string', 'number', 'number'], [action, x, y]);
+    gameWithText('pointer', ['string', 'number', 'number', 'number', 'number'],
+      [action, x, y, event.pointerId, event.timeStamp]);
   }
   canvas.addEventListener('pointerdown', (event) => {
-    if (!event.isPrimary || event.button !== 0) {
+    if (event.button !== 0) {
       return;
     }
     event.preventDefault(); // no selection, no emulated mouse events
@@ -196,27 +198,23 @@
     canvas.setPointerCapture(event.pointerId);
     pointerOnCanvas('down', event);
   });
-  canvas.addEventListener('pointermove', (event) => {
-    if (event.isPrimary) {
-      pointerOnCanvas('move', event);
-    }
-  });
+  canvas.addEventListener('pointermove', (event) => pointerOnCanvas('move', event));
   canvas.addEventListener('pointerup', (event) => {
-    if (event.isPrimary && event.button === 0) {
+    if (event.button === 0) {
       pointerOnCanvas('up', event);
     }
   });
-  canvas.addEventListener('pointercancel', (event) => {
-    if (event.isPrimary) {
-      pointerOnCanvas('cancel', event);
-    }
-  });
-  // A notch of a wheel is 100 pixels, or 3 lines, in the browser's measure.
+  canvas.addEventListener('pointercancel', (event) => pointerOnCanvas('cancel', event));
+  // A notch of a wheel is 100 pixels, or 3 lines, in the browser's measure. With Ctrl held
+  // (as a touchpad's pinch comes) the wheel zooms.
   canvas.addEventListener('wheel', (event) => {
     event.preventDefault();
     const perNotch = [100, 3, 1][event.deltaMode] ?? 100;
-    game('wheel', -event.deltaY / perNotch);
+    game('wheel', -event.deltaY / perNotch, event.ctrlKey ? 1 : 0);
   }, { passive: false });
+  // The layout for fingers (style.css's) shows the puzzle larger.
+  const touchLayout = window.matchMedia('(pointer: coarse), (max-width: 605px)');
+  touchLayout.addEventListener('change', () => game('touch_layout', touchLayout.matches ? 1 : 0));
   // The cursor keys move while the view has the focus, as the buttons do.
   puzzleView.addEventListener('keydown', (event) => {
     const arrows = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown'];
@@ -656,9 +654,10 @@
       },
       offerDownload,
       chooseFile,
-      setView(rotate, view) {
+      setView(rotate, view, zoom) {
         rotateBar.value = String(rotate);
         viewBar.value = String(view);
+        canvas.dataset.zoom = String(zoom);
       },
       showPointer(cursor) {
         canvas.style.cursor = cursor;
@@ -701,6 +700,7 @@
         gameWithText('translation', ['string', 'string'], [source, text]);
       }
       showMarks(storedMarks());
+      game('touch_layout', touchLayout.matches ? 1 : 0);
       openLink();
     },
     print(text) {
