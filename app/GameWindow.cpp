@@ -504,6 +504,8 @@ void GameWindow::ShowControls() {
     for (QAction* level : levelActions_) {
         level->setEnabled(controls.hint); // with the solver, once the splash is over
     }
+    dailyAction_->setEnabled(controls.hint);
+    copyResultAction_->setEnabled(game_.DailyResult().has_value());
     statusLabel_->setText(ShownText(game_.StatusLine()));
     DescribePuzzle();
     if (game_.Phase() != GamePhase::Splash && puzzleView_->ShowingSplash()) {

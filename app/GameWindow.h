@@ -188,6 +188,8 @@ private:
     QAction* hintAction_ = nullptr;               // mnuHint
     QAction* solveAction_ = nullptr;              // mnuSolve
     std::array<QAction*, LevelCount> levelActions_{}; // mnuLevel: a puzzle of each level
+    QAction* dailyAction_ = nullptr;                  // mnuDaily
+    QAction* copyResultAction_ = nullptr;             // mnuCopyResult
     QAction* aboutAction_ = nullptr;              // mnuAbout
     QAction* marksAction_ = nullptr;              // mnuMarks
     QAction* undoShortcut_ = nullptr;             // Ctrl+Z for the Undo button

@@ -10,9 +10,13 @@
 #include "dialogs/WindowDesign.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QDate>
 #include <QEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -285,6 +289,23 @@ void GameWindow::BuildLevelMenu() {
         });
         levelActions_[static_cast<std::size_t>(level)] = action;
     }
+    levelMenu->addSeparator();
+    dailyAction_ = levelMenu->addAction(tr("Puzzle of the &Day"));
+    dailyAction_->setObjectName(QStringLiteral("mnuDaily"));
+    dailyAction_->setEnabled(false);
+    connect(dailyAction_, &QAction::triggered, this, [this] {
+        const QDate today = QDate::currentDate();
+        const CalendarDate day{today.year(), today.month(), today.day()};
+        Command([day](Game& game) { game.PuzzleOfTheDay(day); });
+    });
+    copyResultAction_ = levelMenu->addAction(tr("&Copy Result"));
+    copyResultAction_->setObjectName(QStringLiteral("mnuCopyResult"));
+    copyResultAction_->setEnabled(false);
+    connect(copyResultAction_, &QAction::triggered, this, [this] {
+        if (const std::optional<std::string>& result = game_.DailyResult()) {
+            QGuiApplication::clipboard()->setText(QString::fromStdString(*result));
+        }
+    });
 }
 
 // View, after Levels: how the puzzle is shown. The marks tell each snake's tiles by shape,

@@ -55,6 +55,9 @@ const std::vector<const char*>& GameTextSources() {
         QT_TRANSLATE_NOOP("Game", "Moves %1 · par ≤ %2"),
         QT_TRANSLATE_NOOP("Game", "Moves %1 · par ≤ %2 · with help"),
         QT_TRANSLATE_NOOP("Game", "Making a puzzle of level %1, par %2 to %3 …"),
+        QT_TRANSLATE_NOOP("Game", "Making the puzzle of the day …"),
+        QT_TRANSLATE_NOOP("Game", "Puzzle of the day %1 · Moves %2 · par %3"),
+        QT_TRANSLATE_NOOP("Game", "Puzzle of the day %1 · Moves %2 · par %3 · with help"),
         // The puzzle in words, for screen readers: the side facing the player, from the top.
         "%1 %2", // one sentence after the other
         QT_TRANSLATE_NOOP("Game", "Side %1 faces you, from the top: %2, %3, %4, %5."),

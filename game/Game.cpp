@@ -95,6 +95,9 @@ void Game::NewPuzzle() {
 void Game::LevelPuzzle(int level) {
     Submit(LevelCommand{std::clamp(level, 0, LevelCount - 1)});
 }
+void Game::PuzzleOfTheDay(CalendarDate today) {
+    Submit(DailyCommand{today});
+}
 void Game::ChooseMode(PuzzleMode mode) {
     Submit(mode);
 }
@@ -125,7 +128,7 @@ void Game::Submit(Command command) {
     if (phase_ != GamePhase::Ready || Modal()) {
         return;
     }
-    if (making_) {
+    if (making_ || makingDay_) {
         // The puzzle on the board is on its way out: no move is made on it. Any other command
         // gives the new one up.
         if (std::holds_alternative<Move>(command) ||
@@ -136,6 +139,7 @@ void Game::Submit(Command command) {
             return;
         }
         making_.reset();
+        makingDay_.reset();
         advisor_->Stop(Advisor::Lane::Par);
     }
     const bool stopsSolve = solving_ && std::holds_alternative<SolveCommand>(command);
@@ -174,6 +178,7 @@ void Game::Execute(const Command& command) {
         }
     } else if (std::holds_alternative<NewPuzzleCommand>(command)) {
         levelAsked_.reset();
+        dayAsked_.reset();
         if (puzzleSaved_) {
             StartNewPuzzle();
         } else {
@@ -184,8 +189,20 @@ void Game::Execute(const Command& command) {
             return;
         }
         levelAsked_ = level->level;
+        dayAsked_.reset();
         if (puzzleSaved_) {
             StartLevel(level->level);
+        } else {
+            Ask(DialogKind::ConfirmNewPuzzle);
+        }
+    } else if (const DailyCommand* daily = std::get_if<DailyCommand>(&command)) {
+        if (!advisor_) {
+            return;
+        }
+        levelAsked_.reset();
+        dayAsked_ = daily->day;
+        if (puzzleSaved_) {
+            StartDaily(daily->day);
         } else {
             Ask(DialogKind::ConfirmNewPuzzle);
         }
@@ -235,7 +252,9 @@ void Game::Reply(bool yes) {
         }
         break;
     case DialogKind::ConfirmNewPuzzle:
-        if (yes && levelAsked_) {
+        if (yes && dayAsked_) {
+            StartDaily(*dayAsked_);
+        } else if (yes && levelAsked_) {
             StartLevel(*levelAsked_);
         } else if (yes) {
             StartNewPuzzle();
@@ -433,6 +452,9 @@ void Game::FinishMove(const Animation& animation) {
 void Game::CompletionCheck() {
     puzzleSaved_ = false;
     if (board_.IsSolved(mode_)) {
+        if (day_ && par_) {
+            dailyResult_ = DailyResultText(mode_, *day_, movesMade_, par_->moves, helped_);
+        }
         solving_ = false;
         Ask(DialogKind::Solved);
     }

@@ -125,6 +125,9 @@ public:
     // (on a first run, once its tables are made); meanwhile the status line says so, moves
     // are not taken, and any other command gives the new puzzle up. Nothing without a solver.
     void LevelPuzzle(int level);
+    // The puzzle of the day `today` in the same mode, the same on every machine: as
+    // LevelPuzzle. Once it is solved, DailyResult() says how.
+    void PuzzleOfTheDay(CalendarDate today);
     void ChooseMode(PuzzleMode mode);
     void Save();
     void Load();
@@ -199,6 +202,11 @@ public:
     std::optional<int> Making() const { return making_; }
     // The level of the puzzle on the board, when it was made for one.
     std::optional<int> Level() const { return level_; }
+    // The day whose puzzle is on the board, if it is one.
+    std::optional<CalendarDate> Day() const { return day_; }
+    // A short text of how the last puzzle of the day solved went, for the player to post:
+    // "Kelmory · Asps · 2026-12-18 · 34 moves (par 31)". None until one is solved.
+    const std::optional<std::string>& DailyResult() const { return dailyResult_; }
     // A hint or Solve has made a move of this puzzle.
     bool Helped() const { return helped_; }
     // Solve is making its moves.
@@ -215,6 +223,9 @@ private:
     struct LevelCommand {
         int level = 0;
     };
+    struct DailyCommand {
+        CalendarDate day;
+    };
     struct SaveCommand {};
     struct LoadCommand {};
     struct OpenCommand {
@@ -227,7 +238,7 @@ private:
     using Command =
         std::variant<Move, SlideFromCommand, UndoCommand, NewPuzzleCommand, PuzzleMode, SaveCommand,
                      LoadCommand, OpenCommand, CloseCommand, HintCommand, SolveCommand,
-                     LevelCommand>;
+                     LevelCommand, DailyCommand>;
 
     // A move on its way: the player's own, or one that takes the last back.
     struct Animation {
@@ -259,8 +270,10 @@ private:
     // A new puzzle: forgets what was known of the last one and starts finding par, unless
     // `par` is known already.
     void PuzzleStarted(std::optional<std::vector<Move>> shortest = std::nullopt);
-    // Asks the solver for a puzzle of the level.
+    // Asks the solver for a puzzle of the level, or of the day.
     void StartLevel(int level);
+    void StartDaily(CalendarDate day);
+    void AskToMake(AdviceRequest request);
     // Takes over the puzzle the solver made.
     void TakeOverMade(const Advice& advice);
     // Makes the next move of the best way, or waits for the solver to find one.
@@ -287,6 +300,7 @@ private:
     std::optional<FileChoice> fileRequest_;
     PuzzleMode modeAsked_ = PuzzleMode::Asps; // the mode a "Mode Change?" question is about
     std::optional<int> levelAsked_; // the level a "New Puzzle?" question is about, if any
+    std::optional<CalendarDate> dayAsked_; // or the day
     std::optional<std::pair<std::string, LoadedFile>> openWhenReady_;
     std::deque<SavedPuzzle> recovered_; // offered when the splash is over, then asked about
 
@@ -305,6 +319,9 @@ private:
     std::uint64_t makeTicket_ = 0;
     std::optional<int> making_; // the level the solver is making a puzzle of
     std::optional<int> level_;  // the level of the puzzle on the board
+    std::optional<CalendarDate> makingDay_; // the day the solver is making the puzzle of
+    std::optional<CalendarDate> day_;       // the day of the puzzle on the board
+    std::optional<std::string> dailyResult_;
     std::uint64_t hintTicket_ = 0;
     std::size_t hintAskedAt_ = 0;          // the log's length when the hint lane was asked
     std::optional<std::size_t> checkedAt_; // the log's length when it answered

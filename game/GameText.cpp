@@ -3,6 +3,8 @@
 
 #include "GameText.h"
 
+#include <cstdio>
+
 namespace kelmory {
 
 std::string FillIn(std::string_view source, const std::vector<std::string>& arguments) {
@@ -123,6 +125,25 @@ GameText StatusText(int moves, std::optional<int> par, bool parExact, bool helpe
 GameText MakingText(int level, int lowest, int highest) {
     return GameText{"Making a puzzle of level %1, par %2 to %3 …",
                     {std::to_string(level), std::to_string(lowest), std::to_string(highest)}};
+}
+
+std::string DateText(CalendarDate day) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.year % 10000, day.month % 100,
+                  day.day % 100);
+    return text;
+}
+
+GameText DailyStatusText(CalendarDate day, int moves, int par, bool helped) {
+    return GameText{helped ? "Puzzle of the day %1 · Moves %2 · par %3 · with help"
+                           : "Puzzle of the day %1 · Moves %2 · par %3",
+                    {DateText(day), std::to_string(moves), std::to_string(par)}};
+}
+
+std::string DailyResultText(PuzzleMode mode, CalendarDate day, int moves, int par, bool helped) {
+    return std::string(ApplicationTitle) + " · " + (mode == PuzzleMode::Asps ? "Asps" : "Boa") +
+           " · " + DateText(day) + " · " + std::to_string(moves) + " moves (par " +
+           std::to_string(par) + ")" + (helped ? " · with help" : "");
 }
 
 Dialog DeviceFailedMessage(const std::string& failure) {

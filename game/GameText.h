@@ -8,6 +8,9 @@
 // (a file name, a reason), so that a front end can show it translated. Line breaks are
 // CR LF, as the game has always written them; a front end shows each as one break.
 
+#include "model/SliderHandling.h"
+#include "solver/Levels.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -88,6 +91,14 @@ GameText StatusText(int moves, std::optional<int> par, bool parExact, bool helpe
 // The status line while the solver makes a puzzle of level `level` (1 to 5), its par from
 // `lowest` to `highest`.
 GameText MakingText(int level, int lowest, int highest);
+
+// "2026-12-18".
+std::string DateText(CalendarDate day);
+// The status line while the puzzle of `day` is played: its par is known from the start.
+GameText DailyStatusText(CalendarDate day, int moves, int par, bool helped);
+// How a puzzle of the day went, in the words of the game's own language, to be posted
+// anywhere: "Kelmory · Asps · 2026-12-18 · 34 moves (par 31)".
+std::string DailyResultText(PuzzleMode mode, CalendarDate day, int moves, int par, bool helped);
 
 // The dialogs, each with its own title and text.
 Dialog MessageFor(DialogKind kind);                     // the ones that name nothing

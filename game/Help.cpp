@@ -15,6 +15,8 @@ namespace kelmory {
 void Game::PuzzleStarted(std::optional<std::vector<Move>> shortest) {
     making_.reset();
     level_.reset();
+    makingDay_.reset();
+    day_.reset();
     movesMade_ = 0;
     helped_ = false;
     par_.reset();
@@ -88,40 +90,57 @@ void Game::AskForHint() {
 }
 
 void Game::StartLevel(int level) {
+    // The seed from the game's generator: the same puzzles from the same start in tests.
+    RandomSource& random = options_.random ? *options_.random : ownRandom_;
+    AdviceRequest request{0, mode_, board_.Grid(), std::nullopt, 0};
+    request.band = LevelBand(level);
+    request.seed = static_cast<std::uint64_t>(random.Draw() * 0x1.0p53);
+    AskToMake(std::move(request));
+    making_ = level;
+}
+
+void Game::StartDaily(CalendarDate day) {
+    AdviceRequest request{0, mode_, board_.Grid(), std::nullopt, 0};
+    request.day = day;
+    AskToMake(std::move(request));
+    makingDay_ = day;
+}
+
+void Game::AskToMake(AdviceRequest request) {
     levelAsked_.reset();
+    dayAsked_.reset();
+    making_.reset();
+    makingDay_.reset();
     solving_ = false;
     hintWanted_ = false;
     advisor_->Prepare(mode_);
     advisor_->StopAll();
     parTicket_ = 0;
     makeTicket_ = ++tickets_;
-    making_ = level;
-    // The seed from the game's generator: the same puzzles from the same start in tests.
-    RandomSource& random = options_.random ? *options_.random : ownRandom_;
-    const auto seed = static_cast<std::uint64_t>(random.Draw() * 0x1.0p53);
-    AdviceRequest request{makeTicket_, mode_, board_.Grid(), std::nullopt, 0};
-    request.band = LevelBand(level);
-    request.seed = seed;
+    request.ticket = makeTicket_;
     advisor_->Ask(Advisor::Lane::Par, std::move(request));
 }
 
 // A new puzzle like one scrambled, its par known from the start.
 void Game::TakeOverMade(const Advice& advice) {
-    const int level = *making_;
+    const std::optional<int> level = making_;
+    const std::optional<CalendarDate> day = makingDay_;
     if (!board_.SetBoard(*advice.made)) {
         making_.reset();
+        makingDay_.reset();
         return;
     }
     undoMove_.reset();
     pictureChanged_ = true;
     PuzzleStarted(advice.moves);
     level_ = level;
+    day_ = day;
     puzzleSaved_ = false;
 }
 
 void Game::CollectAdvice() {
     for (const Advice& advice : advisor_->Collect()) {
-        if (making_ && advice.ticket == makeTicket_ && advice.made) {
+        if ((making_ || makingDay_) && advice.ticket == makeTicket_ && advice.made) {
             TakeOverMade(advice);
         } else if (advice.ticket == parTicket_) {
             par_ = Par{static_cast<int>(advice.moves.size()), advice.fewest};
@@ -157,6 +176,12 @@ GameText Game::StatusLine() const {
     if (making_) {
         const ParBand band = LevelBand(*making_);
         return MakingText(*making_ + 1, band.lowest, band.highest);
+    }
+    if (makingDay_) {
+        return GameText{"Making the puzzle of the day …", {}};
+    }
+    if (day_ && par_) {
+        return DailyStatusText(*day_, movesMade_, par_->moves, helped_);
     }
     return StatusText(movesMade_, par_ ? std::optional(par_->moves) : std::nullopt,
                       par_ && par_->exact, helped_);

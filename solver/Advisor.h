@@ -30,13 +30,15 @@ struct AdviceRequest {
     // drawn from `seed`, found with a shortest way from it (Advice::made).
     std::optional<ParBand> band = std::nullopt;
     std::uint64_t seed = 0;
+    // Or the puzzle of this day (DailyPuzzle).
+    std::optional<CalendarDate> day = std::nullopt;
 };
 
 struct Advice {
     std::uint64_t ticket = 0;
     std::vector<Move> moves; // from the request's board to a solved board
     bool fewest = false;     // no way is shorter
-    std::optional<TileGrid> made = std::nullopt; // the board made, when a band was asked for
+    std::optional<TileGrid> made = std::nullopt; // the board made, for a band or a day
     friend bool operator==(const Advice&, const Advice&) = default;
 };
 

@@ -102,14 +102,15 @@ void BackgroundAdvisor::Search(const AdviceRequest& request, std::stop_token sto
         Post(Advice{request.ticket, std::move(moves), fewest});
     };
 
-    if (request.band) {
+    if (request.band || request.day) {
         // On the strong tables: on the first ones, the longest bands would take minutes.
         const std::shared_ptr<const ModeTables> tables = shelf_->WaitStrongest(request.mode, stop);
         if (!tables) {
             return;
         }
         if (std::optional<MadePuzzle> made =
-                MakePuzzle(tables->Bound(), *request.band, request.seed, stop)) {
+                request.day ? DailyPuzzle(tables->Bound(), *request.day, stop)
+                            : MakePuzzle(tables->Bound(), *request.band, request.seed, stop)) {
             Post(Advice{request.ticket, std::move(made->way), true, made->grid});
         }
         return;

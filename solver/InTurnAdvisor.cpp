@@ -56,8 +56,10 @@ const ModeTables& InTurnAdvisor::Tables(PuzzleMode mode) {
 // longer than the fewest moves are known to be, or than the tables' estimate of them.
 std::optional<Advice> InTurnAdvisor::Answer(const AdviceRequest& request) {
     const ModeTables& tables = Tables(request.mode);
-    if (request.band) {
-        std::optional<MadePuzzle> made = MakePuzzle(tables.Bound(), *request.band, request.seed);
+    if (request.band || request.day) {
+        std::optional<MadePuzzle> made =
+            request.day ? DailyPuzzle(tables.Bound(), *request.day)
+                        : MakePuzzle(tables.Bound(), *request.band, request.seed);
         return Advice{request.ticket, std::move(made->way), true, made->grid};
     }
     const PackedBoard board = PackedBoard::From(request.board);

@@ -35,4 +35,12 @@ inline ParBand LevelBand(int level) {
     return LevelBands[static_cast<std::size_t>(std::clamp(level, 0, LevelCount - 1))];
 }
 
+// A day of the calendar, for the puzzle of the day.
+struct CalendarDate {
+    int year = 2026;
+    int month = 1; // 1 to 12
+    int day = 1;   // 1 to 31
+    friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
+};
+
 } // namespace kelmory

@@ -166,4 +166,31 @@ std::optional<MadePuzzle> MakePuzzle(const LowerBound& bound, ParBand band, std:
     }
 }
 
+std::optional<MadePuzzle> DailyPuzzle(const LowerBound& bound, CalendarDate date,
+                                      StopToken stop) {
+    // Never change a figure here: every date's board would change with it.
+    constexpr int ShortestWalk = 40;
+    constexpr int LongestWalk = 70;
+    constexpr ParBand band = DailyBand;
+    const auto day = static_cast<std::uint64_t>(date.year * 10000 + date.month * 100 + date.day);
+    PuzzleRandom random(day * 2 + static_cast<std::uint64_t>(ModeCode(bound.Mode())));
+    for (int tries = 1;; ++tries) {
+        if (stop.stop_requested()) {
+            return std::nullopt;
+        }
+        const int length = ShortestWalk + random.Below(LongestWalk - ShortestWalk + 1);
+        Walk walk = WalkFromSolved(bound.Mode(), length, random);
+        // As MakePuzzle: a way one move longer than the band stands for a longer one.
+        walk.back.resize(std::min(walk.back.size(), static_cast<std::size_t>(band.highest + 1)));
+        const std::optional<SearchResult> shortest =
+            FewestMoves(bound, walk.board, &walk.back, 0, stop);
+        if (!shortest) {
+            return std::nullopt;
+        }
+        if (band.Holds(static_cast<int>(shortest->moves.size()))) {
+            return MadePuzzle{walk.board.Grid(), shortest->moves, tries};
+        }
+    }
+}
+
 } // namespace kelmory

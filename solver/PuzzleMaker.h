@@ -52,4 +52,13 @@ struct MadePuzzle {
 std::optional<MadePuzzle> MakePuzzle(const LowerBound& bound, ParBand band, std::uint64_t seed,
                                      StopToken stop = {});
 
+// The puzzle of the day: one board a mode for each calendar date, the same everywhere and in
+// every later version. Its walk depends on nothing but the date and the mode (no table's
+// estimate), and a board is kept by its exact par alone, so whichever tables prove par, the
+// same board comes out. Its par lies in the middle level's band, kept here on its own so that
+// the levels' bands can change and the days' boards not.
+inline constexpr ParBand DailyBand = {20, 26};
+std::optional<MadePuzzle> DailyPuzzle(const LowerBound& bound, CalendarDate date,
+                                      StopToken stop = {});
+
 } // namespace kelmory

@@ -173,6 +173,18 @@ Es könnte jedoch eine gültige Datei für ein anderes Morvane 3D Puzzle sein.</
         <translation>Ein Puzzle der Stufe %1 mit Par %2 bis %3 wird erstellt …</translation>
     </message>
     <message>
+        <source>Making the puzzle of the day …</source>
+        <translation>Das Puzzle des Tages wird erstellt …</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day %1 · Moves %2 · par %3</source>
+        <translation>Puzzle des Tages %1 · Züge %2 · Par %3</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day %1 · Moves %2 · par %3 · with help</source>
+        <translation>Puzzle des Tages %1 · Züge %2 · Par %3 · mit Hilfe</translation>
+    </message>
+    <message>
         <source>Side %1 faces you, from the top: %2, %3, %4, %5.</source>
         <translation>Seite %1 ist Ihnen zugewandt, von oben: %2, %3, %4, %5.</translation>
     </message>
@@ -618,6 +630,14 @@ Vom Kelmory-Team.</translation>
     <message>
         <source>&amp;5 Expert, par %1 to %2</source>
         <translation>&amp;5 Experte, Par %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Puzzle of the &amp;Day</source>
+        <translation>Puzzle des &amp;Tages</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Result</source>
+        <translation>Ergebnis &amp;kopieren</translation>
     </message>
     <message>
         <source>&amp;Hint</source>

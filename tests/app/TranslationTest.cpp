@@ -134,6 +134,10 @@ TEST_F(German, EveryTextOfTheGameIsListedAndTranslated) {
         }
     }
     texts.push_back(MakingText(5, 40, 46));
+    texts.push_back(GameText{"Making the puzzle of the day …", {}});
+    for (const bool helped : {false, true}) {
+        texts.push_back(DailyStatusText(CalendarDate{2026, 12, 18}, 3, 22, helped));
+    }
     const AboutTexts about = AboutBoxTexts();
     texts.insert(texts.end(), {about.caption, about.title, about.version, about.credit,
                                about.disclaimer, about.systemInfoUnavailable});

@@ -9,6 +9,8 @@
 #include "solver/InTurnAdvisor.h"
 #include "solver/Search.h"
 
+#include <utility>
+
 namespace kelmory::testing {
 namespace {
 
@@ -197,6 +199,62 @@ TEST_F(Help, APuzzleOfALevelComesWithItsParInTheBand) {
     EXPECT_EQ(DialogTitle(), "New Puzzle?");
     game.Reply(true);
     EXPECT_EQ(game.Level(), std::nullopt) << "a scramble, not a level's puzzle";
+}
+
+// An advisor that makes every puzzle asked for as the same board, three moves from solved,
+// and answers nothing else.
+class ThreeOutMaker final : public Advisor {
+public:
+    void Prepare(PuzzleMode) override {}
+    void Ask(Lane, AdviceRequest request) override {
+        if (request.band || request.day) {
+            asked.push_back(request);
+            waiting_.push_back(Advice{request.ticket,
+                                      {Move::Down, Move::TopRight, Move::Down},
+                                      true,
+                                      ThreeOut});
+        }
+    }
+    void Stop(Lane) override { waiting_.clear(); }
+    bool Working() const override { return !waiting_.empty(); }
+    std::vector<Advice> Collect() override { return std::exchange(waiting_, {}); }
+
+    std::vector<AdviceRequest> asked;
+
+private:
+    std::vector<Advice> waiting_;
+};
+
+class Daily : public Help {
+protected:
+    Daily() : Daily(std::make_shared<ThreeOutMaker>()) {}
+    explicit Daily(std::shared_ptr<ThreeOutMaker> made) : Help(made), maker(std::move(made)) {}
+    std::shared_ptr<ThreeOutMaker> maker;
+};
+
+TEST_F(Daily, ThePuzzleOfTheDayIsSaidInTheStatusLineAndItsResultKept) {
+    StartWith(FiveOut); // loaded: nothing to lose, so no question
+    game.PuzzleOfTheDay(CalendarDate{2026, 12, 18});
+    EXPECT_EQ(game.OpenDialog(), std::nullopt);
+    EXPECT_EQ(Status(), "Making the puzzle of the day …");
+    ASSERT_EQ(maker->asked.size(), 1u);
+    EXPECT_EQ(maker->asked[0].day, (CalendarDate{2026, 12, 18}));
+    EXPECT_EQ(maker->asked[0].mode, PuzzleMode::Boa);
+    Play();
+    EXPECT_EQ(game.Board().Grid(), ThreeOut);
+    EXPECT_EQ(game.Day(), (CalendarDate{2026, 12, 18}));
+    EXPECT_EQ(Status(), "Puzzle of the day 2026-12-18 · Moves 0 · par 3");
+    EXPECT_EQ(game.DailyResult(), std::nullopt);
+    for (const Move move : {Move::Down, Move::TopRight, Move::Down}) {
+        game.Press(move);
+        Play();
+    }
+    EXPECT_EQ(DialogTitle(), "Congratulations!") << "the design's own completion";
+    EXPECT_EQ(game.DailyResult(), "Kelmory · Boa · 2026-12-18 · 3 moves (par 3)");
+    game.Reply(true); // another puzzle: a scramble
+    EXPECT_EQ(game.Day(), std::nullopt);
+    EXPECT_EQ(game.DailyResult(), "Kelmory · Boa · 2026-12-18 · 3 moves (par 3)")
+        << "kept to be copied";
 }
 
 struct StopCase {

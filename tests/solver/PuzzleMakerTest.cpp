@@ -85,5 +85,48 @@ TEST(LevelBands, RiseWithoutOverlapping) {
     }
 }
 
+// The boards of a few dates, pinned: a date's board never changes, on any machine, in any
+// build or version, whichever tables prove its par. The days' boards differ from each
+// other and between the modes; each has its par in the middle band.
+TEST(DailyPuzzle, TheBoardsOfADateNeverChange) {
+    struct Pinned {
+        PuzzleMode mode;
+        CalendarDate date;
+        const char* board; // the sixteen codes in hexadecimal, column by column
+    };
+    const Pinned pinned[] = {
+        {PuzzleMode::Asps, {2026, 12, 18}, "da63ee0751af96b2"},
+        {PuzzleMode::Boa, {2026, 12, 18}, "d9ae247380f6c15b"},
+        {PuzzleMode::Asps, {2027, 1, 1}, "d967603b5eefaa12"},
+        {PuzzleMode::Boa, {2027, 1, 1}, "4dea82b30c57196f"},
+        {PuzzleMode::Asps, {2028, 2, 29}, "61ab5eaf9e23d067"},
+        {PuzzleMode::Boa, {2028, 2, 29}, "4c538d962efb017a"},
+    };
+    static TableShelf shelf(GameTablePlan, KELMORY_TEST_TABLES, 2);
+    for (const Pinned& day : pinned) {
+        SCOPED_TRACE(day.board);
+        shelf.Prepare(day.mode);
+        const std::shared_ptr<const ModeTables> tables = shelf.WaitStrongest(day.mode, {});
+        const std::optional<MadePuzzle> made = DailyPuzzle(tables->Bound(), day.date);
+        ASSERT_TRUE(made);
+        // The weaker first tables, whose estimates differ, make the same board.
+        const TablePlan plan = FirstTablePlan(day.mode);
+        std::vector<PatternTable> first;
+        for (const Pattern& pattern : plan.patterns) {
+            first.push_back(*PatternTable::Build(pattern, 2));
+        }
+        const ModeTables weaker(plan, std::move(first));
+        EXPECT_EQ(DailyPuzzle(weaker.Bound(), day.date)->grid, made->grid);
+        std::string codes;
+        for (int i = 0; i < 16; ++i) {
+            codes += "0123456789abcdef"[made->grid(i / 4, i % 4)];
+        }
+        EXPECT_EQ(codes, day.board);
+        EXPECT_TRUE(DailyBand.Holds(static_cast<int>(made->way.size())));
+        EXPECT_EQ(FewestMoves(tables->Bound(), PackedBoard::From(made->grid))->moves.size(),
+                  made->way.size());
+    }
+}
+
 } // namespace
 } // namespace kelmory::testing
