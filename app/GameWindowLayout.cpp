@@ -6,6 +6,7 @@
 
 #include "app/GameWindow.h"
 #include "app/PuzzleView.h"
+#include "app/SpokenText.h"
 #include "app/ViewBarAccessible.h"
 #include "dialogs/WindowDesign.h"
 
@@ -95,6 +96,7 @@ void GameWindow::BuildControls() {
     // Before the bars exist: Qt keeps what assistive technology reads of a control from the
     // first time it is asked.
     ReadViewBarsInDegrees();
+    MakePuzzleViewSpeak();
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("frmSliderClient"));
     client->setFixedSize(9030 / 15, 5880 / 15);
