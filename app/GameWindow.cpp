@@ -7,6 +7,7 @@
 #include "app/IdleMemory.h"
 #include "app/PuzzleView.h"
 #include "app/SplashHolder.h"
+#include "app/SpokenText.h"
 #include "dialogs/WindowDesign.h"
 #include "game/PuzzleDescription.h"
 #include "render/opengl/OpenGLDirect3D.h"
@@ -515,15 +516,22 @@ void GameWindow::ShowControls() {
 
 // Once the puzzle shows, a screen reader reads it in words as the 3D view's description:
 // the side facing the player and where the empty cell is, after every move and every turn
-// of the view.
+// of the view. What has changed is also said unasked, through the control the player is on
+// when it is the view or a view scroll bar.
 void GameWindow::DescribePuzzle() {
     if (game_.Phase() != GamePhase::Ready) {
         return;
     }
-    const QString words = ShownText(
-        kelmory::DescribePuzzle(game_.Board().Grid(), game_.Mode(), FacingColumn(View())));
+    const int facing = FacingColumn(View());
+    const QString words =
+        ShownText(kelmory::DescribePuzzle(game_.Board().Grid(), game_.Mode(), facing));
     if (puzzleView_->accessibleDescription() != words) {
         puzzleView_->setAccessibleDescription(words);
+    }
+    if (const std::optional<GameText> said = announcer_.Update(game_, facing)) {
+        QWidget* focused = focusWidget();
+        const bool speaks = focused == rotateBar_ || focused == viewBar_;
+        Speak(speaks ? focused : puzzleView_, ShownText(*said), !announcer_.SaidUndo());
     }
 }
 

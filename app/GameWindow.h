@@ -11,6 +11,7 @@
 
 #include "about/Registry.h"
 #include "dialogs/GameDialogs.h"
+#include "game/Announcer.h"
 #include "game/Game.h"
 #include "input/Gestures.h"
 #include "render/PuzzleRenderer.h"
@@ -153,6 +154,7 @@ private:
     SysInfoPlatform& sysInfo_;
     std::shared_ptr<TableShelf> solverTables_; // paused until BeginSolver
     Game game_;
+    Announcer announcer_; // what a screen reader is told unasked
     PuzzleRenderer renderer_;
 
     bool repaintWanted_ = false; // the 3D view needs a frame though the game shows no change

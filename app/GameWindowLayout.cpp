@@ -6,6 +6,8 @@
 
 #include "app/GameWindow.h"
 #include "app/PuzzleView.h"
+#include "app/SpokenText.h"
+#include "app/TurnButtonAccessible.h"
 #include "app/ViewBarAccessible.h"
 #include "dialogs/WindowDesign.h"
 
@@ -99,6 +101,8 @@ void GameWindow::BuildControls() {
     // Before the bars exist: Qt keeps what assistive technology reads of a control from the
     // first time it is asked.
     ReadViewBarsInDegrees();
+    MakePuzzleViewSpeak();
+    ReadTurnRightButtonsWithoutAccessKey();
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("frmSliderClient"));
     client->setFixedSize(9030 / 15, 5880 / 15);
@@ -123,6 +127,8 @@ void GameWindow::BuildControls() {
         Button(rotateFrame_, "cmdBottom_0", tr("L"), Twips(120, 1680, 375, 375), buttonFont);
     bottomButtons_[1] =
         Button(rotateFrame_, "cmdBottom_1", tr("R"), Twips(720, 1680, 375, 375), buttonFont);
+    ReadAfresh(topButtons_[1]);
+    ReadAfresh(bottomButtons_[1]);
     topLabel_->setBuddy(topButtons_[0]);
     bottomLabel_->setBuddy(bottomButtons_[0]);
 

@@ -3,6 +3,7 @@
 
 #include "ViewBarAccessible.h"
 
+#include "app/SpokenText.h"
 #include "render/Camera.h"
 
 #include <QAccessibleValueInterface>
@@ -28,15 +29,22 @@ namespace {
 
 using Degrees = double (*)(int);
 
-// A view scroll bar as assistive technology reads and sets it: its value is an angle.
-class ViewBarAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+// A view scroll bar as assistive technology reads and sets it: its value is an angle. It
+// speaks too: the side that comes to face the player as it turns the puzzle.
+class ViewBarAccessible final : public QAccessibleWidget,
+                                public QAccessibleValueInterface,
+                                public SpokenTextInterface {
 public:
     ViewBarAccessible(QScrollBar* bar, Degrees degrees)
-        : QAccessibleWidget(bar, QAccessible::ScrollBar), degrees_(degrees) {}
+        : QAccessibleWidget(bar, QAccessible::ScrollBar), SpokenTextInterface(bar),
+          degrees_(degrees) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ValueInterface) {
             return static_cast<QAccessibleValueInterface*>(this);
+        }
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
         }
         return QAccessibleWidget::interface_cast(type);
     }

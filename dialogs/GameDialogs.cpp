@@ -3,6 +3,8 @@
 
 #include "GameDialogs.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -56,10 +58,23 @@ QString QtGameDialogs::ChooseFile(QWidget* owner, bool save) {
     dlgFile_->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlgFile_->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dlgFile_->selectFile(QString());
-    if (dlgFile_->exec() != QDialog::Accepted || dlgFile_->selectedFiles().isEmpty()) {
-        return {};
+    const bool chosen =
+        dlgFile_->exec() == QDialog::Accepted && !dlgFile_->selectedFiles().isEmpty();
+    PutAwayNameCompletion();
+    return chosen ? dlgFile_->selectedFiles().constFirst() : QString();
+}
+
+// A name typed in the dialog opens the completion's pop-up; the folder, still being read when
+// the dialog closes, opens it again afterwards, over the game, where it holds the keyboard
+// until Esc. Once the dialog has closed, the completion forgets the name typed (so that what
+// is read later reopens nothing) and its pop-up goes.
+void QtGameDialogs::PutAwayNameCompletion() {
+    for (QCompleter* completion : dlgFile_->findChildren<QCompleter*>()) {
+        completion->setCompletionPrefix(QString());
+        if (QAbstractItemView* popup = completion->popup()) {
+            popup->hide();
+        }
     }
-    return dlgFile_->selectedFiles().constFirst();
 }
 
 } // namespace kelmory

@@ -55,6 +55,7 @@ public:
 
 private:
     QString ChooseFile(QWidget* owner, bool save);
+    void PutAwayNameCompletion();
     std::unique_ptr<QFileDialog> dlgFile_;
 };
 

@@ -441,6 +441,8 @@ void Game::FinishMove(const Animation& animation) {
         route_->Follow(animation.move);
     }
     movesMade_ += animation.undoing ? -1 : 1;
+    ++movesCompleted_;
+    lastMove_ = MoveMade{animation.move, animation.undoing};
     if (animation.undoing) {
         undoMove_.reset();
         return;

@@ -71,6 +71,14 @@ enum class FileChoice {
     Open, // a file to read; then LoadFinished or FileChoiceCancelled
 };
 
+// A move made on the board: the player's own, a hint's or Solve's, or one that takes the last
+// move back.
+struct MoveMade {
+    Move move;
+    bool undoing = false; // the move that took the last one back
+    friend bool operator==(const MoveMade&, const MoveMade&) = default;
+};
+
 // The fewest moves that solve the puzzle from its start, as far as the solver knows them.
 struct Par {
     int moves = 0;
@@ -207,6 +215,10 @@ public:
     // A short text of how the last puzzle of the day solved went, for the player to post:
     // "Kelmory · Asps · 2026-12-18 · 34 moves (par 31)". None until one is solved.
     const std::optional<std::string>& DailyResult() const { return dailyResult_; }
+    // How many moves have been made on the board since the game started, whatever the
+    // puzzle, and the last of them: what a screen reader tells after each.
+    std::uint64_t MovesCompleted() const { return movesCompleted_; }
+    const std::optional<MoveMade>& LastMove() const { return lastMove_; }
     // A hint or Solve has made a move of this puzzle.
     bool Helped() const { return helped_; }
     // Solve is making its moves.
@@ -309,6 +321,8 @@ private:
 
     std::shared_ptr<Advisor> advisor_; // none without the solver
     int movesMade_ = 0;
+    std::uint64_t movesCompleted_ = 0;
+    std::optional<MoveMade> lastMove_;
     bool helped_ = false;
     std::optional<Par> par_;
     Solvability solvability_ = Solvability::Solvable; // of the puzzle's tiles, in its mode

@@ -12,7 +12,8 @@ KELMORY_RUN_PACKAGES=(fonts-liberation2 fonts-wine fonts-dejavu-core qt6-transla
 # What the tests and benchmarks need on top.
 KELMORY_TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev shared-mime-info libglib2.0-bin
-    weston qt6-wayland imagemagick lintian devscripts groff-base)
+    weston qt6-wayland imagemagick lintian devscripts groff-base
+    orca python3-pyatspi at-spi2-core dbus dbus-x11 openbox)
 # What building the game's web page needs (no Qt), and what its browser tests need on top,
 # besides Node.js and npm (kelmory_ensure_node).
 KELMORY_WEB_PACKAGES=(cmake ninja-build emscripten libglm-dev python3 librsvg2-bin brotli esbuild)

@@ -221,6 +221,54 @@ Es könnte jedoch eine gültige Datei für ein anderes Morvane 3D Puzzle sein.</
         <translation>das leere Feld</translation>
     </message>
     <message>
+        <source>Top layer turned left.</source>
+        <translation>Obere Ebene nach links gedreht.</translation>
+    </message>
+    <message>
+        <source>Top layer turned right.</source>
+        <translation>Obere Ebene nach rechts gedreht.</translation>
+    </message>
+    <message>
+        <source>Bottom layer turned left.</source>
+        <translation>Untere Ebene nach links gedreht.</translation>
+    </message>
+    <message>
+        <source>Bottom layer turned right.</source>
+        <translation>Untere Ebene nach rechts gedreht.</translation>
+    </message>
+    <message>
+        <source>Tile slid up.</source>
+        <translation>Stein nach oben geschoben.</translation>
+    </message>
+    <message>
+        <source>Tile slid down.</source>
+        <translation>Stein nach unten geschoben.</translation>
+    </message>
+    <message>
+        <source>Undo: top layer turned left.</source>
+        <translation>Rückgängig: obere Ebene nach links gedreht.</translation>
+    </message>
+    <message>
+        <source>Undo: top layer turned right.</source>
+        <translation>Rückgängig: obere Ebene nach rechts gedreht.</translation>
+    </message>
+    <message>
+        <source>Undo: bottom layer turned left.</source>
+        <translation>Rückgängig: untere Ebene nach links gedreht.</translation>
+    </message>
+    <message>
+        <source>Undo: bottom layer turned right.</source>
+        <translation>Rückgängig: untere Ebene nach rechts gedreht.</translation>
+    </message>
+    <message>
+        <source>Undo: tile slid up.</source>
+        <translation>Rückgängig: Stein nach oben geschoben.</translation>
+    </message>
+    <message>
+        <source>Undo: tile slid down.</source>
+        <translation>Rückgängig: Stein nach unten geschoben.</translation>
+    </message>
+    <message>
         <source>the head</source>
         <translation>der Kopf</translation>
     </message>

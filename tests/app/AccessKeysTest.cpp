@@ -5,6 +5,9 @@
 
 #include "WindowFixture.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
+
 namespace kelmory::testing {
 namespace {
 
@@ -35,6 +38,38 @@ TEST_F(AccessKeys, ALabelsKeyMovesTheFocusToItsFirstButtonAndTurnsNothing) {
         EXPECT_EQ(window->game().UndoMove(), std::nullopt) << "no move was made";
         EXPECT_EQ(window->game().Board().Grid(), before);
     }
+}
+
+// Assistive technology is told a button's access key only where the key leads to it: the
+// "L" buttons have their labels' (Alt+T, Alt+B); the "R" buttons none, since their frame's
+// Alt+R goes to whichever of its controls last had the focus.
+TEST_F(AccessKeys, EachTurnButtonAdvertisesOnlyAKeyThatLeadsToIt) {
+    StartReady();
+    struct Case {
+        const char* button;
+        const char* key;
+    };
+    for (const Case& c : {Case{"cmdTop_0", "Alt+T"}, Case{"cmdBottom_0", "Alt+B"},
+                          Case{"cmdTop_1", ""}, Case{"cmdBottom_1", ""}}) {
+        SCOPED_TRACE(c.button);
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Find(c.button));
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->actionInterface(), nullptr);
+        const QString press = QAccessibleActionInterface::pressAction();
+        EXPECT_TRUE(button->actionInterface()->actionNames().contains(press));
+        QStringList advertised = button->actionInterface()->keyBindingsForAction(press);
+        advertised.append(button->text(QAccessible::Accelerator));
+        advertised.removeAll(QString());
+        advertised.removeDuplicates();
+        EXPECT_EQ(advertised.join(QLatin1Char(';')).toStdString(), c.key);
+    }
+    // Pressed by assistive technology, an "R" button still turns its layer.
+    QAccessible::queryAccessibleInterface(Find("cmdTop_1"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QTest::qWait(300);
+    Settle();
+    EXPECT_EQ(window->game().UndoMove(), Move::TopLeft);
 }
 
 TEST_F(AccessKeys, UpAndUndoShareAltUAndItMovesTheFocusBetweenThem) {

@@ -108,5 +108,29 @@ TEST_F(Accessibility, NoControlThatTakesTheFocusGoesUnnamed) {
     EXPECT_GE(controls, 10);
 }
 
+// The 3D view reads as a canvas, not as a window's frame, and its text is what was last said
+// unasked: after a move, the move, the side that faces the player and the status line.
+TEST_F(Accessibility, TheViewIsACanvasWhoseTextSaysEachMove) {
+    StartReady();
+    QWidget* view = Find("picPuzzle");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Canvas);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    ASSERT_NE(text, nullptr);
+    const auto said = [text] { return text->text(0, text->characterCount()).toStdString(); };
+    EXPECT_EQ(said().rfind("Side 1 faces you, from the top: ", 0), 0u) << said();
+
+    Click("cmdTop_0");
+    EXPECT_EQ(said().rfind("Top layer turned left. Side 1 faces you, from the top: ", 0), 0u)
+        << said();
+    EXPECT_EQ(said().substr(said().size() - 8), " Moves 1") << said();
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, text->characterCount()))
+        << "selected, as a screen reader speaks it";
+}
+
 } // namespace
 } // namespace kelmory::testing

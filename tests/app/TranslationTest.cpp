@@ -7,6 +7,7 @@
 #include "WindowFixture.h"
 #include "app/Translations.h"
 #include "game/AboutTexts.h"
+#include "game/Announcer.h"
 #include "game/PuzzleDescription.h"
 
 #include <QGroupBox>
@@ -151,6 +152,12 @@ TEST_F(German, EveryTextOfTheGameIsListedAndTranslated) {
                 texts.push_back(DescribePuzzle(board.Grid(), mode, facing));
             }
             board.MakeMove(move);
+        }
+    }
+    // Each move as a screen reader tells it, made and taken back.
+    for (const Move move : AllMoves) {
+        for (const bool undoing : {false, true}) {
+            texts.push_back(MoveSentence({move, undoing}));
         }
     }
     for (std::size_t i = 0; i < texts.size(); ++i) { // the phrases join the list as it grows
