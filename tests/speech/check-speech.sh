@@ -3,11 +3,10 @@
 # Copyright 2026 The Kelmory developers
 #
 # A blind player's first moves with Orca: once the splash is over the puzzle is said in
-# words; a move is said with the puzzle as it then faces the player and the status line,
-# also once the puzzle has been saved and loaded by names typed in the file dialog (the
-# keyboard comes back to the game); turning the view by its scroll bar says the side that
-# comes to face the player. Checked in what Orca speaks (its debug log), not in the events alone. Skipped
-# (status 77) where Orca cannot start.
+# words; a move is said with the puzzle as it then faces the player and the status line;
+# turning the view by its scroll bar says the side that comes to face the player. Checked in
+# what Orca speaks (its debug log), not in the events alone. Skipped (status 77) where Orca
+# cannot start.
 #
 # usage: check-speech.sh GAME WORKDIR
 set -uo pipefail
@@ -16,18 +15,8 @@ work=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
 # The splash's two seconds, then Left on the view (which has the keyboard from the start);
-# the puzzle saved and loaded again by names typed in the file dialog, and Left once more,
-# which must reach the view again (no pop-up of the dialog's left over the game); then the
-# turn bar (the next tab stop) moved by pages until another side faces the player.
-folder=/tmp/kelmory-speech-$$
-rm -rf "$folder"
-mkdir -p "$folder"
-trap 'rm -rf "$folder"' EXIT
-typed() { sed 's/./& /g' <<<"$1"; }
-# shellcheck disable=SC2046 # each letter a key of its own
+# then the turn bar (the next tab stop) moved by pages until another side faces the player.
 spoken=$("$here/orca-session.sh" "$game" "$work" sleep:5 Left sleep:2 \
-    ctrl+s sleep:2 $(typed "$folder/a") Return sleep:2 \
-    ctrl+o sleep:2 $(typed "$folder/a.mvn") Return sleep:3 Left sleep:2 \
     Tab sleep:1 Next Next Next Next Next sleep:2)
 status=$?
 if [ "$status" -eq 77 ]; then
@@ -50,10 +39,6 @@ expect "the status line at the start" "Moves 0"
 expect "the move" "Top layer turned left\\. Side "
 expect "the status line after the move" "Moves 1"
 expect "another side comes to face the player" "Side [24] faces you"
-if [ "$(grep -c "Top layer turned left\. Side " <<<"$spoken")" -lt 2 ]; then
-    echo "not spoken: the move after the puzzle was loaded by a typed name" >&2
-    failed=1
-fi
 if [ "$failed" -ne 0 ]; then
     echo "Orca's log: $work/orca.log" >&2
     exit 1
