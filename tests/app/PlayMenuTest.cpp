@@ -141,7 +141,8 @@ TEST_F(PlayMenu, ALevelsPuzzleComesAfterTheNewPuzzleQuestion) {
     Trigger("mnuLevel_0");
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("New Puzzle?"));
-    EXPECT_EQ(Status(), QStringLiteral("Making a puzzle of level 1, par 6 to 10 …"));
+    // A beginner's puzzle may be made before the status line is read here: what it says
+    // meanwhile is the game's (HelpTest), with an advisor that answers when told.
     QTRY_VERIFY_WITH_TIMEOUT((Settle(), window->game().Level() == 0), 60000);
     ASSERT_TRUE(window->game().ParKnown());
     EXPECT_EQ(Status(), QStringLiteral("Moves 0 · par %1").arg(window->game().ParKnown()->moves));

@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: MIT
 # Copyright 2026 The Kelmory developers
 #
-# The game with a screen reader, as a blind player has it: Orca in its own D-Bus session
-# with the accessibility bus, a window manager (without one no window is active, and keys
-# go nowhere) and no speech synthesiser; what Orca would say is in its debug log. The keys
-# are pressed through the accessibility registry, so Orca hears them as the player's.
+# The game with a screen reader, as a blind player has it: Orca in its own X display and
+# D-Bus session (so that its window manager leaves no trace on other tests' windows), with
+# the accessibility bus, a window manager (without one no window is active, and keys go
+# nowhere) and no speech synthesiser; what Orca would say is in its debug log. The keys are
+# pressed through the accessibility registry, so Orca hears them as the player's.
 #
 # usage: orca-session.sh GAME WORKDIR [KEY | sleep:SECONDS ...]
 # Prints every line Orca spoke; fails with status 77 when Orca cannot start here.
@@ -21,7 +22,8 @@ if [ -z "${KELMORY_ORCA_SESSION:-}" ]; then
     chmod 700 "$work/runtime"
     exec env KELMORY_ORCA_SESSION=1 HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
         XDG_DATA_HOME="$work/home/data" XDG_CONFIG_HOME="$work/home/config" \
-        XDG_CACHE_HOME="$work/home/cache" dbus-run-session -- "$0" "$game" "$work" "$@"
+        XDG_CACHE_HOME="$work/home/cache" xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+        dbus-run-session -- "$0" "$game" "$work" "$@"
 fi
 
 [ -z "${KELMORY_ORCA_TRACE:-}" ] || set -x
