@@ -87,7 +87,7 @@
   if (language !== 'en') {
     document.documentElement.lang = language;
     document.title = qsTranslate('kelmory::GameWindow', 'Morvane 3D Puzzles:  Kelmory');
-    document.querySelector('#frmSlider > .caption span').textContent = document.title;
+    document.querySelector('#frmSlider > .caption h1').textContent = document.title;
     for (const [id, caption] of Object.entries(captions)) {
       showCaption(id, caption);
     }
