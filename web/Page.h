@@ -38,6 +38,9 @@ void kelmory_page_set_view(int rotate, int view, double zoom);
 void kelmory_page_show_pointer(const char* cursor);
 // The puzzle in words, for screen readers: the 3D view's description.
 void kelmory_page_describe(const char* words);
+// What a screen reader says unasked: the move just made, the puzzle as it then faces the
+// player, and the status line when it changes.
+void kelmory_page_announce(const char* words);
 // The About box's texts.
 void kelmory_page_set_about(const char* caption, const char* title, const char* version,
                             const char* credit, const char* disclaimer, const char* noSystemInfo);

@@ -49,6 +49,9 @@ mergeInto(LibraryManager.library, {
   kelmory_page_describe: function (words) {
     Module['page'].describe(UTF8ToString(words));
   },
+  kelmory_page_announce: function (words) {
+    Module['page'].announce(UTF8ToString(words));
+  },
   kelmory_page_set_about: function (caption, title, version, credit, disclaimer,
                                     noSystemInfo) {
     Module['page'].setAbout({

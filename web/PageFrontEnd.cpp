@@ -324,7 +324,8 @@ void PageFrontEnd::ShowControls() {
 }
 
 // Once the puzzle shows, a screen reader reads it in words: the side facing the player and
-// where the empty cell is, after every move and every turn of the view.
+// where the empty cell is, after every move and every turn of the view; and it hears unasked
+// what each move, each turn of the view and each change of the status line did.
 void PageFrontEnd::Describe() {
     if (game_.Phase() != GamePhase::Ready) {
         return;
@@ -334,6 +335,9 @@ void PageFrontEnd::Describe() {
     if (words != description_) {
         description_ = std::move(words);
         kelmory_page_describe(description_.c_str());
+    }
+    if (const std::optional<GameText> said = announcer_.Update(game_, FacingColumn(view_))) {
+        kelmory_page_announce(Shown(*said).c_str());
     }
 }
 

@@ -9,6 +9,7 @@
 // canvas with WebGL 2. Nothing waits: the browser calls back when an animation frame or a
 // timer is due, and the game's clock decides what that frame shows.
 
+#include "game/Announcer.h"
 #include "game/Game.h"
 #include "input/Gestures.h"
 #include "render/PuzzleRenderer.h"
@@ -108,6 +109,7 @@ private:
     std::optional<ViewPoint> pointerAt_; // where the pointer rests over the canvas
     PointerShape shownShape_ = PointerShape::Arrow;
     std::string description_;
+    Announcer announcer_; // what a screen reader hears unasked
 
     std::optional<Dialog> shownDialog_;
     // The controls and the status line as the page shows them: it is told only of a change,

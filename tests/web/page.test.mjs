@@ -754,6 +754,12 @@ describe('Playing on the puzzle itself', () => {
     await page.click('#cmdSlide_0');
     await page.waitForFunction(() => document.getElementById('puzzleWords').textContent
       .includes('body, the empty cell'));
+    // A screen reader hears the move unasked, with the puzzle as it now faces the player and
+    // the new status line, from a live region of its own.
+    assert.equal(await page.$eval('#puzzleNews', (news) => news.getAttribute('aria-live')),
+      'polite');
+    await page.waitForFunction(() => /^Tile slid up\. Side 1 faces you, .* Moves 1/
+      .test(document.getElementById('puzzleNews').textContent));
     await finish(game);
   });
 });

@@ -665,6 +665,9 @@
       describe(words) {
         element('puzzleWords').textContent = words;
       },
+      announce(words) {
+        element('puzzleNews').textContent = words;
+      },
       showEnd(success) {
         unsaved = false;
         for (const box of document.querySelectorAll('dialog[open]')) {
