@@ -11,6 +11,7 @@
 //                                  the levels' bands from
 // BENCH_SEEDS=first-last runs other seeds. Build in Release for figures.
 
+#include "bench/Samples.h"
 #include "solver/PuzzleMaker.h"
 #include "solver/TableShelf.h"
 
@@ -34,23 +35,6 @@ std::shared_ptr<const ModeTables> SharedTables(PuzzleMode mode) {
     TableShelf shelf(GameTablePlan, SharedTableFolder(), std::thread::hardware_concurrency());
     shelf.Prepare(mode);
     return shelf.Wait(mode, {});
-}
-
-double Percentile(std::vector<double> values, int p) {
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, values.size() * static_cast<std::size_t>(p) / 100)];
-}
-
-std::pair<std::uint64_t, std::uint64_t> Seeds() {
-    unsigned long first = 1;
-    unsigned long last = 100;
-    if (const char* seeds = std::getenv("BENCH_SEEDS")) {
-        if (std::sscanf(seeds, "%lu-%lu", &first, &last) != 2 || first < 1 || last < first) {
-            first = 1;
-            last = 100;
-        }
-    }
-    return {first, last};
 }
 
 void BM_LevelPuzzle(benchmark::State& state) {

@@ -24,6 +24,7 @@
 // Tables are kept in the folder the game shares with the developer programs
 // (SharedTableFolder), so only the first run builds them. Build in Release for figures.
 
+#include "bench/Samples.h"
 #include "game/Game.h"
 #include "solver/BackgroundAdvisor.h"
 #include "solver/Search.h"
@@ -61,12 +62,6 @@ std::shared_ptr<const ModeTables> BuiltTables(const TablePlan& plan) {
         tables.push_back(*PatternTable::Build(pattern, std::thread::hardware_concurrency()));
     }
     return std::make_shared<const ModeTables>(plan, std::move(tables));
-}
-
-// Sorted; the percentile p (0 to 100) of them.
-double Percentile(std::vector<double> values, int p) {
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, values.size() * static_cast<std::size_t>(p) / 100)];
 }
 
 void BM_BuildTables(benchmark::State& state) {
@@ -147,19 +142,6 @@ PackedBoard Scrambled(PuzzleMode mode, std::uint64_t seed) {
     model.ResetPuzzle(mode);
     model.ScramblePuzzle();
     return PackedBoard::From(model.Grid());
-}
-
-// The seeds of the scrambles: 1 to 100, or as BENCH_SEEDS says ("first-last").
-std::pair<std::uint64_t, std::uint64_t> Seeds() {
-    unsigned long first = 1;
-    unsigned long last = 100;
-    if (const char* seeds = std::getenv("BENCH_SEEDS")) {
-        if (std::sscanf(seeds, "%lu-%lu", &first, &last) != 2 || first < 1 || last < first) {
-            first = 1;
-            last = 100;
-        }
-    }
-    return {first, last};
 }
 
 // With BENCH_VERBOSE set, what each scramble took, on the error stream.
