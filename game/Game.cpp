@@ -456,6 +456,7 @@ void Game::CompletionCheck() {
     if (board_.IsSolved(mode_)) {
         if (day_ && par_) {
             dailyResult_ = DailyResultText(mode_, *day_, movesMade_, par_->moves, helped_);
+            dailyPuzzle_ = startingPuzzle_;
         }
         solving_ = false;
         Ask(DialogKind::Solved);

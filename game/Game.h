@@ -215,6 +215,11 @@ public:
     // A short text of how the last puzzle of the day solved went, for the player to post:
     // "Kelmory · Asps · 2026-12-18 · 34 moves (par 31)". None until one is solved.
     const std::optional<std::string>& DailyResult() const { return dailyResult_; }
+    // The puzzle that DailyResult() tells of, as it started: what its link opens.
+    const std::optional<SavedPuzzle>& DailyResultPuzzle() const { return dailyPuzzle_; }
+    // The puzzle on the board as it was put there (scrambled, made, loaded or opened), before
+    // any move: what its link opens, so that others play the same puzzle.
+    const SavedPuzzle& StartingPuzzle() const { return startingPuzzle_; }
     // How many moves have been made on the board since the game started, whatever the
     // puzzle, and the last of them: what a screen reader tells after each.
     std::uint64_t MovesCompleted() const { return movesCompleted_; }
@@ -336,6 +341,8 @@ private:
     std::optional<CalendarDate> makingDay_; // the day the solver is making the puzzle of
     std::optional<CalendarDate> day_;       // the day of the puzzle on the board
     std::optional<std::string> dailyResult_;
+    std::optional<SavedPuzzle> dailyPuzzle_; // the puzzle that dailyResult_ tells of
+    SavedPuzzle startingPuzzle_;             // the puzzle on the board, before any move
     std::uint64_t hintTicket_ = 0;
     std::size_t hintAskedAt_ = 0;          // the log's length when the hint lane was asked
     std::optional<std::size_t> checkedAt_; // the log's length when it answered

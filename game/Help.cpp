@@ -26,6 +26,7 @@ void Game::PuzzleStarted(std::optional<std::vector<Move>> shortest) {
     solving_ = false;
     hintWanted_ = false;
     hintTicket_ = 0;
+    startingPuzzle_ = SavedPuzzle{mode_, board_.Grid(), board_.Gap()};
     solvability_ = JudgeTiles(board_.Grid(), mode_);
     if (!advisor_) {
         return;

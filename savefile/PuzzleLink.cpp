@@ -3,6 +3,8 @@
 
 #include "PuzzleLink.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <vector>
 
@@ -37,6 +39,65 @@ std::optional<std::vector<int>> Numbers(std::string_view list, int largest) {
 
 DecodeResult Corrupt() {
     return DecodeResult{DecodeOutcome::Corrupt, {}};
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool IsFragment(std::string_view text) {
+    return text.starts_with("mode=") || text.starts_with("grid=");
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// The fragment with its escapes read, as a browser's page reads its own address; taken as it
+// stands when a '%' starts no escape.
+std::string Unescaped(std::string_view fragment) {
+    std::string text;
+    for (std::size_t i = 0; i < fragment.size(); ++i) {
+        if (fragment[i] != '%') {
+            text += fragment[i];
+            continue;
+        }
+        const int high = i + 2 < fragment.size() ? HexValue(fragment[i + 1]) : -1;
+        const int low = i + 2 < fragment.size() ? HexValue(fragment[i + 2]) : -1;
+        if (high < 0 || low < 0) {
+            return std::string(fragment);
+        }
+        text += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    return text;
 }
 
 } // namespace
@@ -82,6 +143,30 @@ std::optional<DecodeResult> ReadPuzzleLink(std::string_view fragment) {
         bytes[GridOffset + i] = static_cast<std::uint8_t>((*codes)[i]);
     }
     return DecodePuzzle(bytes);
+}
+
+std::string PuzzleAddress(std::string_view base, PuzzleMode mode, const TileGrid& grid) {
+    return std::string(base.substr(0, base.find('#'))) + '#' + PuzzleLink(mode, grid);
+}
+
+std::optional<DecodeResult> ReadPuzzleAddress(std::string_view text) {
+    text = Trimmed(text);
+    if (text.size() > LongestLink) {
+        return std::nullopt;
+    }
+    const std::size_t hash = text.find('#');
+    if (hash != std::string_view::npos) {
+        text.remove_prefix(hash + 1);
+    } else if (!IsFragment(text)) {
+        return std::nullopt;
+    }
+    return ReadPuzzleLink(Unescaped(text));
+}
+
+bool LooksLikeLink(std::string_view text) {
+    return StartsWithNoCase(text, "http://") || StartsWithNoCase(text, "https://") ||
+           text.find("#mode=") != std::string_view::npos ||
+           text.find("#grid=") != std::string_view::npos || IsFragment(text);
 }
 
 } // namespace kelmory

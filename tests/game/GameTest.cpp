@@ -636,6 +636,34 @@ TEST_F(Files, APuzzleOpenedFromOutsideIsTakenAsALoadTakesAFile) {
     EXPECT_FALSE(game.PuzzleSaved());
 }
 
+// The puzzle as it was put on the board is what its link opens: moves leave it, and each way
+// of putting a puzzle on the board replaces it.
+TEST_F(Files, TheStartingPuzzleStaysThroughMovesUntilTheNextPuzzle) {
+    StartReady();
+    const TileGrid scrambled = game.Board().Grid();
+    EXPECT_EQ(game.StartingPuzzle().grid, scrambled);
+    EXPECT_EQ(game.StartingPuzzle().mode, PuzzleMode::Asps);
+    EXPECT_EQ(game.StartingPuzzle().gap, game.Board().Gap());
+    Make(Move::TopLeft);
+    Make(Move::BottomRight);
+    ASSERT_NE(game.Board().Grid(), scrambled);
+    EXPECT_EQ(game.StartingPuzzle().grid, scrambled) << "moves leave the start alone";
+    game.Undo();
+    Play();
+    EXPECT_EQ(game.StartingPuzzle().grid, scrambled);
+
+    SetBoard(MiddleBoard(), PuzzleMode::Boa);
+    EXPECT_EQ(game.StartingPuzzle().grid, MiddleBoard());
+    EXPECT_EQ(game.StartingPuzzle().mode, PuzzleMode::Boa);
+    Make(Move::Up);
+    game.NewPuzzle();
+    game.Reply(true); // "New Puzzle?" Yes
+    Play();
+    EXPECT_EQ(game.StartingPuzzle().grid, game.Board().Grid());
+    EXPECT_EQ(game.StartingPuzzle().mode, PuzzleMode::Boa);
+    EXPECT_NE(game.StartingPuzzle().grid, MiddleBoard());
+}
+
 // ---- Closing --------------------------------------------------------------------------------
 
 using Closing = GameStory;

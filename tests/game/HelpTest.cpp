@@ -251,10 +251,15 @@ TEST_F(Daily, ThePuzzleOfTheDayIsSaidInTheStatusLineAndItsResultKept) {
     }
     EXPECT_EQ(DialogTitle(), "Congratulations!") << "the design's own completion";
     EXPECT_EQ(game.DailyResult(), "Kelmory · Boa · 2026-12-18 · 3 moves (par 3)");
+    EXPECT_EQ(game.StartingPuzzle().grid, ThreeOut) << "the day's puzzle as it was given";
     game.Reply(true); // another puzzle: a scramble
     EXPECT_EQ(game.Day(), std::nullopt);
     EXPECT_EQ(game.DailyResult(), "Kelmory · Boa · 2026-12-18 · 3 moves (par 3)")
         << "kept to be copied";
+    ASSERT_TRUE(game.DailyResultPuzzle());
+    EXPECT_EQ(game.DailyResultPuzzle()->grid, ThreeOut) << "the puzzle the result tells of";
+    EXPECT_EQ(game.DailyResultPuzzle()->mode, PuzzleMode::Boa);
+    EXPECT_NE(game.StartingPuzzle().grid, ThreeOut);
 }
 
 struct StopCase {
