@@ -3,6 +3,8 @@
 
 #include "CommandLine.h"
 
+#include "savefile/PuzzleLink.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -31,10 +33,12 @@ struct GameArguments {
             QT_TRANSLATE_NOOP("CommandLine", "A 3D cylindrical sliding puzzle: turn the layers and "
                                              "slide the tiles until the snakes are whole again.")));
         parser.addPositionalArgument(
-            QStringLiteral("file"),
-            Translated(QT_TRANSLATE_NOOP("CommandLine",
-                                         "A saved puzzle file to open once the splash is over.")),
-            Translated(QT_TRANSLATE_NOOP("CommandLine", "[FILE]")));
+            QStringLiteral("file | link"),
+            Translated(QT_TRANSLATE_NOOP(
+                "CommandLine", "A saved puzzle file, or a puzzle's link (https://...#mode=M&"
+                               "grid=C0,...,C15, or just mode=M&grid=...), to open once the "
+                               "splash is over.")),
+            Translated(QT_TRANSLATE_NOOP("CommandLine", "[FILE | LINK]")));
     }
 
     // Parses the arguments; false when an option is not one of ours.
@@ -55,7 +59,8 @@ CommandLine Mistake(const QStringList& arguments, const QString& what) {
         CommandLine::Outcome::Mistake,
         {},
         Translated(QT_TRANSLATE_NOOP("CommandLine", "%1: %2\nTry '%1 --help' for what it takes.\n"))
-            .arg(program, what)};
+            .arg(program, what),
+        {}};
 }
 
 // A file named as a local file's address (file:///...) is that file; any other name is a
@@ -79,13 +84,14 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     GameArguments game;
     const bool understood = game.Parse(arguments);
     if (game.AsksForHelp()) {
-        return {CommandLine::Outcome::ShowHelp, {}, game.parser.helpText()};
+        return {CommandLine::Outcome::ShowHelp, {}, game.parser.helpText(), {}};
     }
     if (game.parser.isSet(game.version)) {
         return {CommandLine::Outcome::ShowVersion,
                 {},
                 QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                              QCoreApplication::applicationVersion())};
+                                              QCoreApplication::applicationVersion()),
+                {}};
     }
     if (!understood) {
         return Mistake(arguments, game.parser.errorText());
@@ -99,8 +105,13 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         return Mistake(arguments,
                        Translated(QT_TRANSLATE_NOOP("CommandLine", "The file name is empty.")));
     }
-    return {
-        CommandLine::Outcome::Play, files.isEmpty() ? QString() : FullFileName(files.first()), {}};
+    if (files.isEmpty()) {
+        return {CommandLine::Outcome::Play, {}, {}, {}};
+    }
+    if (LooksLikeLink(files.first().toStdString())) {
+        return {CommandLine::Outcome::Play, {}, {}, files.first()};
+    }
+    return {CommandLine::Outcome::Play, FullFileName(files.first()), {}, {}};
 }
 
 int AnswerCommandLine(const CommandLine& line) {

@@ -5,10 +5,11 @@
 
 // The game's command line:
 //   kelmory [FILE]       play, and open the saved puzzle FILE once the splash is over
+//   kelmory [LINK]       the same with the puzzle of a link (see LooksLikeLink)
 //   kelmory --help       print a summary of the command line
 //   kelmory --version    print the game's name and version
-// FILE is only ever opened to be read, as Load Puzzle reads a file; nothing of it reaches a
-// shell or any other program.
+// FILE is only ever opened to be read, as Load Puzzle reads a file; a LINK is only read, never
+// fetched and never a file's name. Nothing of either reaches a shell or any other program.
 
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,7 @@ struct CommandLine {
     Outcome outcome = Outcome::Play;
     QString fileToOpen; // Play: the full name of the saved puzzle to open; empty for none
     QString text;       // what to print for the other outcomes, one line break at its end
+    QString linkToOpen; // Play: or the link of the puzzle to open, as given; empty for none
 };
 
 // True when the arguments ask only for --help or --version, which need no window system.

@@ -5,6 +5,7 @@
 
 #include "about/AboutBox.h"
 #include "app/IdleMemory.h"
+#include "app/PuzzleLinks.h"
 #include "app/PuzzleView.h"
 #include "app/SplashHolder.h"
 #include "app/SpokenText.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -191,6 +193,9 @@ bool GameWindow::Start() {
     game_.Start(Now()); // the splash's two seconds count from here
     if (!options_.fileToOpen.isEmpty()) {
         game_.OpenWhenReady(options_.fileToOpen.toStdString(), LoadPuzzleFile(options_.fileToOpen));
+    } else if (!options_.linkToOpen.isEmpty()) {
+        game_.OpenWhenReady(LinkName(options_.linkToOpen).toStdString(),
+                            ReadLinkAsFile(options_.linkToOpen));
     }
     ShowControls();
     // The splash is painted before the device is made, which takes a moment.
@@ -275,6 +280,33 @@ void GameWindow::savePuzzle() {
 
 void GameWindow::loadPuzzle() {
     Command([](Game& game) { game.Load(); });
+}
+
+void GameWindow::copyPuzzleLink() {
+    QGuiApplication::clipboard()->setText(PuzzleAddressOf(game_.StartingPuzzle()));
+}
+
+// Nothing is asked first: the link is taken as Load takes a file, which asks nothing.
+void GameWindow::openPuzzleLink() {
+    if (finished_ || !game_.Playing()) {
+        return;
+    }
+    const QString link = dialogs_.AskForLink(this);
+    if (link.trimmed().isEmpty()) {
+        return;
+    }
+    Command([name = LinkName(link).toStdString(), file = ReadLinkAsFile(link)](Game& game) {
+        game.Open(name, file);
+    });
+}
+
+void GameWindow::copyResult() {
+    const std::optional<std::string>& result = game_.DailyResult();
+    const std::optional<SavedPuzzle>& puzzle = game_.DailyResultPuzzle();
+    if (result && puzzle) {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(*result) +
+                                              QLatin1Char('\n') + PuzzleAddressOf(*puzzle));
+    }
 }
 
 void GameWindow::hint() {
@@ -507,6 +539,8 @@ void GameWindow::ShowControls() {
     }
     dailyAction_->setEnabled(controls.hint);
     copyResultAction_->setEnabled(game_.DailyResult().has_value());
+    copyLinkAction_->setEnabled(game_.Phase() == GamePhase::Ready);
+    openLinkAction_->setEnabled(game_.Phase() == GamePhase::Ready);
     statusLabel_->setText(ShownText(game_.StatusLine()));
     DescribePuzzle();
     if (game_.Phase() != GamePhase::Splash && puzzleView_->ShowingSplash()) {

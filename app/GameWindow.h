@@ -50,6 +50,7 @@ public:
         // the player's cache folder; a factory that gives none leaves the game without them.
         std::function<std::shared_ptr<TableShelf>()> makeSolverTables;
         QString fileToOpen; // a saved puzzle to open once the splash is over; empty for none
+        QString linkToOpen; // or a puzzle's link, as given
         // Where the player's choices (the tiles' marks) are kept between runs, an INI file;
         // when empty they last only as long as the window.
         QString settingsFile;
@@ -80,6 +81,12 @@ public:
     void chooseMode(PuzzleMode mode);
     void savePuzzle();
     void loadPuzzle();
+    // The link of the puzzle as it started, on the clipboard.
+    void copyPuzzleLink();
+    // Asks for a puzzle's link and opens it as Load opens a file.
+    void openPuzzleLink();
+    // Once the day's puzzle is solved: the result and the puzzle's link, on the clipboard.
+    void copyResult();
     void showAbout();
     void hint();
     void solve();
@@ -192,6 +199,8 @@ private:
     std::array<QAction*, LevelCount> levelActions_{}; // mnuLevel: a puzzle of each level
     QAction* dailyAction_ = nullptr;                  // mnuDaily
     QAction* copyResultAction_ = nullptr;             // mnuCopyResult
+    QAction* copyLinkAction_ = nullptr;               // mnuCopyLink
+    QAction* openLinkAction_ = nullptr;               // mnuOpenLink
     QAction* aboutAction_ = nullptr;              // mnuAbout
     QAction* marksAction_ = nullptr;              // mnuMarks
     QAction* undoShortcut_ = nullptr;             // Ctrl+Z for the Undo button

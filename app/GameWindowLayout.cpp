@@ -12,11 +12,9 @@
 #include "dialogs/WindowDesign.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QDate>
 #include <QEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -275,7 +273,8 @@ void GameWindow::BuildPlayMenu() {
     connect(solveAction_, &QAction::triggered, this, [this] { solve(); });
 }
 
-// Levels, after Play: a new puzzle whose par lies in the level's band.
+// Levels, after Play: a new puzzle whose par lies in the level's band, the puzzle of the day,
+// and puzzles passed on by link.
 void GameWindow::BuildLevelMenu() {
     auto* levelMenu = new QMenu(tr("&Levels"), this);
     levelMenu->setObjectName(QStringLiteral("mnuLevels"));
@@ -307,11 +306,17 @@ void GameWindow::BuildLevelMenu() {
     copyResultAction_ = levelMenu->addAction(tr("&Copy Result"));
     copyResultAction_->setObjectName(QStringLiteral("mnuCopyResult"));
     copyResultAction_->setEnabled(false);
-    connect(copyResultAction_, &QAction::triggered, this, [this] {
-        if (const std::optional<std::string>& result = game_.DailyResult()) {
-            QGuiApplication::clipboard()->setText(QString::fromStdString(*result));
-        }
-    });
+    connect(copyResultAction_, &QAction::triggered, this, [this] { copyResult(); });
+    // A puzzle to play with others: its link, and a link of theirs.
+    levelMenu->addSeparator();
+    copyLinkAction_ = levelMenu->addAction(tr("Copy Puzzle &Link"));
+    copyLinkAction_->setObjectName(QStringLiteral("mnuCopyLink"));
+    copyLinkAction_->setEnabled(false);
+    connect(copyLinkAction_, &QAction::triggered, this, [this] { copyPuzzleLink(); });
+    openLinkAction_ = levelMenu->addAction(tr("&Open Puzzle Link..."));
+    openLinkAction_->setObjectName(QStringLiteral("mnuOpenLink"));
+    openLinkAction_->setEnabled(false);
+    connect(openLinkAction_, &QAction::triggered, this, [this] { openPuzzleLink(); });
 }
 
 // View, after Levels: how the puzzle is shown. The marks tell each snake's tiles by shape,

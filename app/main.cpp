@@ -2,7 +2,7 @@
 // Copyright 2026 The Kelmory developers
 
 // Kelmory: a 3D cylindrical sliding puzzle of the Morvane 3D Puzzles family.
-//   kelmory [FILE] | --help | --version   (see app/CommandLine.h)
+//   kelmory [FILE | LINK] | --help | --version   (see app/CommandLine.h)
 
 #include "app/CommandLine.h"
 #include "app/RunGame.h"
@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
     }
     kelmory::GameWindow::Options options;
     options.fileToOpen = line.fileToOpen;
+    options.linkToOpen = line.linkToOpen;
     options.settingsFile = kelmory::GameWindow::PlayerSettingsFile();
     return kelmory::RunGame(std::move(options));
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 // The dialogs of a game that plays on by itself in a benchmark: Yes to every question
-// (another puzzle after a solve, a new puzzle, a change of mode), every file dialog cancelled.
+// (another puzzle after a solve, a new puzzle, a change of mode), every file dialog and link cancelled.
 
 #include "dialogs/GameDialogs.h"
 
@@ -16,6 +16,7 @@ public:
     bool AskYesNo(QWidget*, const QString&, const QString&) override { return true; }
     QString ChooseFileToSave(QWidget*) override { return {}; }
     QString ChooseFileToOpen(QWidget*) override { return {}; }
+    QString AskForLink(QWidget*) override { return {}; }
 };
 
 } // namespace kelmory

@@ -3,11 +3,21 @@
 
 #include "GameDialogs.h"
 
+#include "savefile/PuzzleLink.h"
+
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QCompleter>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace kelmory {
 
@@ -62,6 +72,37 @@ QString QtGameDialogs::ChooseFile(QWidget* owner, bool save) {
         dlgFile_->exec() == QDialog::Accepted && !dlgFile_->selectedFiles().isEmpty();
     PutAwayNameCompletion();
     return chosen ? dlgFile_->selectedFiles().constFirst() : QString();
+}
+
+QString QtGameDialogs::AskForLink(QWidget* owner) {
+    QDialog dialog(owner);
+    dialog.setObjectName(QStringLiteral("dlgLink"));
+    dialog.setWindowTitle(tr("Open Puzzle Link"));
+    auto* line = new QLineEdit(&dialog);
+    line->setObjectName(QStringLiteral("txtLink"));
+    line->setMaxLength(static_cast<int>(LongestLink));
+    line->setPlaceholderText(QStringLiteral("https://…#mode=0&grid=…"));
+    line->setMinimumWidth(line->fontMetrics().averageCharWidth() * 60);
+    auto* label = new QLabel(tr("Paste or type the &link to a puzzle:"), &dialog);
+    label->setBuddy(line);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel,
+                                         &dialog);
+    QPushButton* open = buttons->button(QDialogButtonBox::Open);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(line, &QLineEdit::textChanged, open,
+                     [open](const QString& text) { open->setEnabled(!text.trimmed().isEmpty()); });
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(label);
+    layout->addWidget(line);
+    layout->addWidget(buttons);
+    const QString offered = QGuiApplication::clipboard()->text().trimmed();
+    if (offered.size() <= qsizetype(LongestLink) && LooksLikeLink(offered.toStdString())) {
+        line->setText(offered);
+        line->selectAll();
+    }
+    open->setEnabled(!line->text().trimmed().isEmpty());
+    return dialog.exec() == QDialog::Accepted ? line->text() : QString();
 }
 
 // A name typed in the dialog opens the completion's pop-up; the folder, still being read when

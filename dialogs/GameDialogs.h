@@ -39,6 +39,8 @@ public:
     // The saved puzzle file chosen to write or to read; empty when the player cancels.
     virtual QString ChooseFileToSave(QWidget* owner) = 0;
     virtual QString ChooseFileToOpen(QWidget* owner) = 0;
+    // A puzzle's link, pasted or typed by the player; empty when the player cancels.
+    virtual QString AskForLink(QWidget* owner) = 0;
 };
 
 // Qt's message boxes, and one file dialog, `dlgFile`, for both saving and loading.
@@ -52,6 +54,9 @@ public:
     bool AskYesNo(QWidget* owner, const QString& title, const QString& text) override;
     QString ChooseFileToSave(QWidget* owner) override;
     QString ChooseFileToOpen(QWidget* owner) override;
+    // "Open Puzzle Link", `dlgLink`: a line to paste the link into, offering the one on the
+    // clipboard if it is one.
+    QString AskForLink(QWidget* owner) override;
 
 private:
     QString ChooseFile(QWidget* owner, bool save);

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: MIT
 // Copyright 2026 The Kelmory developers
 
-// The access keys of the window's labels and buttons.
+// The access keys of the window's labels, buttons and menus.
 
 #include "WindowFixture.h"
+#include "app/PuzzleLinks.h"
+#include "app/Translations.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+#include <set>
 
 namespace kelmory::testing {
 namespace {
@@ -92,6 +98,54 @@ TEST_F(AccessKeys, UpAndUndoShareAltUAndItMovesTheFocusBetweenThem) {
         EXPECT_TRUE(focused == Find("cmdSlide_0") || focused == Find("cmdUndo"));
     }
     EXPECT_EQ(window->game().Board().Grid(), before);
+}
+
+// In English and in German, each menu's items have an access key each, none taken twice, and
+// so have the menus on the bar.
+TEST_F(AccessKeys, EachMenuItemHasAnAccessKeyOfItsOwnInEveryLanguage) {
+    for (const char* language : {"en_GB", "de_DE"}) {
+        SCOPED_TRACE(language);
+        const auto translations = InstallTranslations(QLocale(QString::fromLatin1(language)));
+        Make();
+        const auto keysOf = [](const QList<QAction*>& actions) {
+            std::set<QChar> keys;
+            for (const QAction* action : actions) {
+                if (action->isSeparator()) {
+                    continue;
+                }
+                const QString caption = action->text();
+                const qsizetype at = caption.indexOf(QLatin1Char('&'));
+                EXPECT_TRUE(at >= 0 && at + 1 < caption.size())
+                    << caption.toStdString() << " has no access key";
+                if (at >= 0 && at + 1 < caption.size()) {
+                    EXPECT_TRUE(keys.insert(caption.at(at + 1).toLower()).second)
+                        << caption.toStdString() << " shares its access key";
+                }
+            }
+        };
+        keysOf(window->menuBar()->actions());
+        for (const QAction* title : window->menuBar()->actions()) {
+            SCOPED_TRACE(title->text().toStdString());
+            keysOf(title->menu()->actions());
+        }
+        window.reset();
+    }
+}
+
+// Alt+L opens the Levels menu, and L there copies the puzzle's link.
+TEST_F(AccessKeys, AltLThenLCopiesThePuzzlesLink) {
+    StartReady();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QGuiApplication::clipboard()->clear();
+    PressAlt(Qt::Key_L);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), QStringLiteral("mnuLevels"));
+    QTest::keyClick(menu, Qt::Key_L);
+    Settle();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              PuzzleAddressOf(window->game().StartingPuzzle()));
 }
 
 } // namespace

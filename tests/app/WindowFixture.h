@@ -54,11 +54,13 @@ public:
 
     QString ChooseFileToSave(QWidget*) override { return Next(saveAs, "save"); }
     QString ChooseFileToOpen(QWidget*) override { return Next(openFrom, "open"); }
+    QString AskForLink(QWidget*) override { return Next(links, "open a link"); }
 
     std::deque<bool> answers; // true: Yes
     std::function<void()> whileAsking;
     std::deque<QString> saveAs;   // file names chosen to save; empty: cancelled
     std::deque<QString> openFrom; // file names chosen to load
+    std::deque<QString> links;    // links pasted; empty: cancelled
     std::vector<Shown> shown;
 
 private:
@@ -109,6 +111,7 @@ protected:
         options.dialogs = &dialogs;
         options.splashTime = splash;
         options.fileToOpen = fileToOpen;
+        options.linkToOpen = linkToOpen;
         options.settingsFile = settingsFile;
         options.clock = [this] {
             return realClock ? std::chrono::steady_clock::now().time_since_epoch() : now;
@@ -217,6 +220,7 @@ protected:
     // The solver's tables: none (no Hint, Solve or par) unless a test gives some.
     std::function<std::shared_ptr<TableShelf>()> makeSolverTables = [] { return nullptr; };
     QString fileToOpen;   // as named on the command line; set before Make()
+    QString linkToOpen;   // or a link given there
     QString settingsFile; // the player's settings; none kept unless a test names a file
     std::unique_ptr<SpyWindow> window;
     std::vector<int> endedWith;
