@@ -8,12 +8,12 @@
         <translation>Ein zylindrisches 3D-Schiebepuzzle: Drehen Sie die Ebenen und schieben Sie die Steine, bis die Schlangen wieder ganz sind.</translation>
     </message>
     <message>
-        <source>A saved puzzle file to open once the splash is over.</source>
-        <translation>Eine gespeicherte Puzzle-Datei, die nach dem Startbild geöffnet wird.</translation>
+        <source>A saved puzzle file, or a puzzle&apos;s link (https://...#mode=M&amp;grid=C0,...,C15, or just mode=M&amp;grid=...), to open once the splash is over.</source>
+        <translation>Eine gespeicherte Puzzle-Datei oder der Link zu einem Puzzle (https://...#mode=M&amp;grid=C0,...,C15 oder nur mode=M&amp;grid=...), die nach dem Startbild geöffnet wird.</translation>
     </message>
     <message>
-        <source>[FILE]</source>
-        <translation>[DATEI]</translation>
+        <source>[FILE | LINK]</source>
+        <translation>[DATEI | LINK]</translation>
     </message>
     <message>
         <source>%1: %2
@@ -429,6 +429,13 @@ Vom Kelmory-Team.</translation>
     </message>
 </context>
 <context>
+    <name>PuzzleLinks</name>
+    <message>
+        <source>It is not the link of a puzzle, which ends in #mode=…&amp;grid=…</source>
+        <translation>Das ist kein Link zu einem Puzzle; ein solcher endet auf #mode=…&amp;grid=…</translation>
+    </message>
+</context>
+<context>
     <name>QtGameDialogs</name>
     <message>
         <source>Morvane 3D Saved Puzzle Files (*.mvn *.MVN)</source>
@@ -437,6 +444,14 @@ Vom Kelmory-Team.</translation>
     <message>
         <source>All Files (*)</source>
         <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Open Puzzle Link</source>
+        <translation>Puzzle-Link öffnen</translation>
+    </message>
+    <message>
+        <source>Paste or type the &amp;link to a puzzle:</source>
+        <translation>&amp;Link zu einem Puzzle einfügen oder eingeben:</translation>
     </message>
 </context>
 <context>
@@ -686,6 +701,14 @@ Vom Kelmory-Team.</translation>
     <message>
         <source>&amp;Copy Result</source>
         <translation>Ergebnis &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Puzzle &amp;Link</source>
+        <translation>Puzzle-&amp;Link kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Open Puzzle Link...</source>
+        <translation>Puzzle-Link ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>&amp;Hint</source>

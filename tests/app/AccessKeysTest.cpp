@@ -123,6 +123,9 @@ TEST_F(AccessKeys, EachMenuItemHasAnAccessKeyOfItsOwnInEveryLanguage) {
                 }
             }
         };
+        EXPECT_EQ(Action("mnuOpenLink")->text(),
+                  QString::fromUtf8(language == std::string("de_DE") ? "Puzzle-Link ö&ffnen..."
+                                                                     : "&Open Puzzle Link..."));
         keysOf(window->menuBar()->actions());
         for (const QAction* title : window->menuBar()->actions()) {
             SCOPED_TRACE(title->text().toStdString());
