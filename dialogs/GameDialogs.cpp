@@ -82,7 +82,7 @@ QString QtGameDialogs::AskForLink(QWidget* owner) {
     line->setObjectName(QStringLiteral("txtLink"));
     line->setMaxLength(static_cast<int>(LongestLink));
     line->setPlaceholderText(QStringLiteral("https://…#mode=0&grid=…"));
-    line->setMinimumWidth(line->fontMetrics().averageCharWidth() * 60);
+    line->setMinimumWidth(line->fontMetrics().averageCharWidth() * 96); // a whole link
     auto* label = new QLabel(tr("Paste or type the &link to a puzzle:"), &dialog);
     label->setBuddy(line);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel,

@@ -10,7 +10,10 @@
 //   - loaded into a game through its load path, a refused file leaves the board, the mode,
 //     the undo record and the flags as they were and says why; a puzzle is taken over whole;
 //   - read as the fragment of a page's address, they are no link, or the link of a corrupt
-//     file, or of a whole puzzle whose own link reads back to the same puzzle.
+//     file, or of a whole puzzle whose own link reads back to the same puzzle;
+//   - read as a link a player pastes, likewise; a puzzle's whole address reads back to it, and
+//     an address made of a base and the bytes as its fragment reads as the fragment does
+//     (where nothing in them is trimmed or unescaped).
 
 #include "game/Game.h"
 #include "savefile/PuzzleFile.h"
@@ -215,6 +218,32 @@ void CheckLink(const std::uint8_t* data, std::size_t size) {
             "a puzzle's own link reads back to it");
 }
 
+void CheckAddress(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::optional<DecodeResult> read = ReadPuzzleAddress(text);
+    if (read && read->outcome == DecodeOutcome::Puzzle) {
+        const SavedPuzzle& puzzle = read->puzzle;
+        const std::optional<DecodeResult> again = ReadPuzzleAddress(
+            PuzzleAddress(std::string(text.substr(0, 64)), puzzle.mode, puzzle.grid));
+        Require(again && again->outcome == DecodeOutcome::Puzzle &&
+                    again->puzzle.mode == puzzle.mode && again->puzzle.grid == puzzle.grid,
+                "a puzzle's own address reads back to it, whatever its base");
+    } else {
+        Require(!read || read->outcome == DecodeOutcome::Corrupt, "an address is never another file");
+    }
+    const bool plain = size + 1 + 20 <= LongestLink && text.find('%') == std::string_view::npos &&
+                       (size == 0 || (static_cast<unsigned char>(text.back()) > ' ' &&
+                                      text.back() != 0x7F));
+    if (plain) {
+        const std::optional<DecodeResult> asFragment = ReadPuzzleLink(text);
+        const std::optional<DecodeResult> inAddress =
+            ReadPuzzleAddress("https://example.org/#" + std::string(text));
+        Require(asFragment.has_value() == inAddress.has_value() &&
+                    (!asFragment || asFragment->outcome == inAddress->outcome),
+                "an address reads as its fragment");
+    }
+}
+
 } // namespace
 } // namespace kelmory
 
@@ -227,5 +256,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckFileReading(loaded, decoded);
     CheckLoad(loaded);
     CheckLink(data, size);
+    CheckAddress(data, size);
     return 0;
 }
