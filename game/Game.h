@@ -284,8 +284,8 @@ private:
     bool Modal() const { return dialog_.has_value() || fileRequest_.has_value(); }
 
     // Hint, Solve and par (Help.cpp).
-    // A new puzzle: forgets what was known of the last one and starts finding par, unless
-    // `par` is known already.
+    // A new puzzle: keeps it as it starts, forgets what was known of the last one and starts
+    // finding par, unless `par` is known already.
     void PuzzleStarted(std::optional<std::vector<Move>> shortest = std::nullopt);
     // Asks the solver for a puzzle of the level, or of the day.
     void StartLevel(int level);
