@@ -581,6 +581,9 @@ void GameWindow::FinishGame() {
         return;
     }
     finished_ = true;
+    if (records_) {
+        records_->WriteWaiting(); // the last chance for what a full disk held back
+    }
     tickTimer_->stop();
     restTimer_->stop();
     renderer_.Device().ReleaseDirect3D();

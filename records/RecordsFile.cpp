@@ -32,6 +32,13 @@ QString RecordsFile::PlayerRecordsFile() {
 
 void RecordsFile::Add(const RecordEntry& entry) {
     waiting_.push_back(entry);
+    WriteWaiting();
+}
+
+void RecordsFile::WriteWaiting() {
+    if (waiting_.empty()) {
+        return;
+    }
     QDir().mkpath(QFileInfo(path_).absolutePath());
     QLockFile lock(path_ + QStringLiteral(".lock"));
     if (!lock.tryLock(LockWaitMilliseconds)) {

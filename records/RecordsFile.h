@@ -28,6 +28,8 @@ public:
     std::optional<RecordNotice> TakeNotice() override;
 
     const QString& Path() const { return path_; }
+    // Tries again to write the entries that wait, as the next Add would: before the game ends.
+    void WriteWaiting();
     // Entries not written yet, the oldest first.
     const std::vector<RecordEntry>& Waiting() const { return waiting_; }
 
