@@ -37,9 +37,9 @@ QString OverPar(int over) {
     return over > 0 ? QStringLiteral("+%1").arg(over) : QString::number(over);
 }
 
-constexpr QColor MovesColour(70, 110, 170);      // a bar of a puzzle with par proven
+constexpr QColor MovesColour(70, 110, 170);       // a bar of a puzzle with par proven
 constexpr QColor UnknownParColour(150, 150, 150); // a bar of one without
-constexpr QColor ParColour(200, 60, 40);           // the mark at par
+constexpr QColor ParColour(200, 60, 40);          // the mark at par
 
 } // namespace
 
@@ -81,8 +81,8 @@ void RecordsChart::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), palette().base());
     const QFontMetrics metrics = fontMetrics();
     const int keyHeight = metrics.height() + 6;
-    const QRect plot = rect().adjusted(metrics.horizontalAdvance(QStringLiteral("000")) + 10, 8,
-                                       -8, -keyHeight - 6);
+    const QRect plot = rect().adjusted(metrics.horizontalAdvance(QStringLiteral("000")) + 10, 8, -8,
+                                       -keyHeight - 6);
     painter.setPen(palette().text().color());
     if (points_.empty()) {
         painter.drawText(rect(), Qt::AlignCenter, tr("No puzzle solved yet."));
@@ -130,7 +130,8 @@ void RecordsChart::paintEvent(QPaintEvent*) {
     const auto key = [&](const QColor& colour, bool line, const QString& text) {
         if (line) {
             painter.setPen(QPen(colour, 3));
-            painter.drawLine(x, keyTop + metrics.height() / 2, x + 14, keyTop + metrics.height() / 2);
+            painter.drawLine(x, keyTop + metrics.height() / 2, x + 14,
+                             keyTop + metrics.height() / 2);
         } else {
             painter.fillRect(x, keyTop + 2, 14, metrics.height() - 4, colour);
         }

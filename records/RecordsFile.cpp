@@ -63,7 +63,8 @@ void RecordsFile::WriteWaiting() {
 
 std::vector<RecordEntry> RecordsFile::Entries() {
     QLockFile lock(path_ + QStringLiteral(".lock"));
-    const bool locked = QFileInfo(path_).absoluteDir().exists() && lock.tryLock(LockWaitMilliseconds);
+    const bool locked =
+        QFileInfo(path_).absoluteDir().exists() && lock.tryLock(LockWaitMilliseconds);
     std::vector<RecordEntry> entries = ReadFile(locked).entries;
     entries.insert(entries.end(), waiting_.begin(), waiting_.end());
     return entries;

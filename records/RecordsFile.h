@@ -48,7 +48,7 @@ private:
     QString path_;
     std::vector<RecordEntry> waiting_;
     std::deque<RecordNotice> notices_; // not taken yet
-    bool toldNotWritten_ = false; // since the last entry written
+    bool toldNotWritten_ = false;      // since the last entry written
 };
 
 } // namespace kelmory

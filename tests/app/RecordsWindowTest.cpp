@@ -5,8 +5,9 @@
 // the file, a damaged file is kept aside with a word to the player, and the window reads
 // its figures out to a screen reader.
 
-#include "WindowFixture.h"
 #include "app/RecordsWindow.h"
+
+#include "WindowFixture.h"
 #include "records/RecordsFormat.h"
 
 #include <QDir>
@@ -64,7 +65,8 @@ TEST_F(RecordsOnTheDesktop, APuzzleSolvedIsInTheFileAndInTheRecordsWindow) {
     EXPECT_EQ(Value(records, 0, 1), QStringLiteral("none yet")) << "no par was proven";
     auto* chart = records->findChild<RecordsChart*>(QStringLiteral("picRecordsChart_0"));
     ASSERT_NE(chart, nullptr);
-    EXPECT_EQ(chart->accessibleDescription(), QStringLiteral("The one puzzle solved: moves 1, no par."));
+    EXPECT_EQ(chart->accessibleDescription(),
+              QStringLiteral("The one puzzle solved: moves 1, no par."));
 
     SolveOne(); // solved with the window open: it shows the new puzzle at once
     EXPECT_EQ(Value(records, 0, 0), QStringLiteral("2"));

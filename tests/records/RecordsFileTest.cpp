@@ -5,6 +5,7 @@
 // adding at once, and a disk with no room.
 
 #include "records/RecordsFile.h"
+
 #include "records/RecordsFormat.h"
 
 #include <QDir>
