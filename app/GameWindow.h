@@ -14,6 +14,7 @@
 #include "game/Announcer.h"
 #include "game/Game.h"
 #include "input/Gestures.h"
+#include "records/RecordsFile.h"
 #include "render/PuzzleRenderer.h"
 #include "solver/TableShelf.h"
 
@@ -31,6 +32,7 @@ class QTimer;
 
 namespace kelmory {
 
+class RecordsWindow;
 class SplashHolder;
 class PuzzleView;
 
@@ -54,6 +56,11 @@ public:
         // Where the player's choices (the tiles' marks) are kept between runs, an INI file;
         // when empty they last only as long as the window.
         QString settingsFile;
+        // Where the player's record of puzzles solved is kept (RecordsFile::PlayerRecordsFile);
+        // when empty, nothing is kept.
+        QString recordsFile;
+        // The player's local date and time, for the record; the system's when empty.
+        std::function<DateTime()> wallClock;
     };
     // The player's own settings file.
     static QString PlayerSettingsFile();
@@ -88,6 +95,8 @@ public:
     // Once the day's puzzle is solved: the result and the puzzle's link, on the clipboard.
     void copyResult();
     void showAbout();
+    // Opens the Records window beside the game, or brings it up to date.
+    void showRecords();
     void hint();
     void solve();
     // Puts each Asps tile's dots on its plate, or takes them off, and keeps the choice.
@@ -160,6 +169,7 @@ private:
     std::unique_ptr<SysInfoPlatform> systemSysInfo_;
     SysInfoPlatform& sysInfo_;
     std::shared_ptr<TableShelf> solverTables_; // paused until BeginSolver
+    std::unique_ptr<RecordsFile> records_; // none when no file is named
     Game game_;
     Announcer announcer_; // what a screen reader is told unasked
     PuzzleRenderer renderer_;
@@ -201,6 +211,8 @@ private:
     QAction* copyResultAction_ = nullptr;             // mnuCopyResult
     QAction* copyLinkAction_ = nullptr;               // mnuCopyLink
     QAction* openLinkAction_ = nullptr;               // mnuOpenLink
+    QAction* recordsAction_ = nullptr;                // mnuRecords
+    RecordsWindow* recordsWindow_ = nullptr;          // frmRecords, once opened
     QAction* aboutAction_ = nullptr;              // mnuAbout
     QAction* marksAction_ = nullptr;              // mnuMarks
     QAction* undoShortcut_ = nullptr;             // Ctrl+Z for the Undo button

@@ -307,6 +307,10 @@ void GameWindow::BuildLevelMenu() {
     copyResultAction_->setObjectName(QStringLiteral("mnuCopyResult"));
     copyResultAction_->setEnabled(false);
     connect(copyResultAction_, &QAction::triggered, this, [this] { copyResult(); });
+    levelMenu->addSeparator();
+    recordsAction_ = levelMenu->addAction(tr("&Records ..."));
+    recordsAction_->setObjectName(QStringLiteral("mnuRecords"));
+    connect(recordsAction_, &QAction::triggered, this, [this] { showRecords(); });
     // A puzzle to play with others: its link, and a link of theirs.
     levelMenu->addSeparator();
     copyLinkAction_ = levelMenu->addAction(tr("Copy Puzzle &Link"));

@@ -69,5 +69,6 @@ int main(int argc, char** argv) {
     options.fileToOpen = line.fileToOpen;
     options.linkToOpen = line.linkToOpen;
     options.settingsFile = kelmory::GameWindow::PlayerSettingsFile();
+    options.recordsFile = kelmory::RecordsFile::PlayerRecordsFile();
     return kelmory::RunGame(std::move(options));
 }

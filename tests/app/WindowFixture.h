@@ -113,6 +113,10 @@ protected:
         options.fileToOpen = fileToOpen;
         options.linkToOpen = linkToOpen;
         options.settingsFile = settingsFile;
+        options.recordsFile = recordsFile;
+        if (wallClock) {
+            options.wallClock = [this] { return *wallClock; };
+        }
         options.clock = [this] {
             return realClock ? std::chrono::steady_clock::now().time_since_epoch() : now;
         };
@@ -222,6 +226,8 @@ protected:
     QString fileToOpen;   // as named on the command line; set before Make()
     QString linkToOpen;   // or a link given there
     QString settingsFile; // the player's settings; none kept unless a test names a file
+    QString recordsFile;  // the player's record; none kept unless a test names a file
+    std::optional<DateTime> wallClock; // the system's local time unless a test sets one
     std::unique_ptr<SpyWindow> window;
     std::vector<int> endedWith;
 
