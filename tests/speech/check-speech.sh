@@ -15,9 +15,13 @@ work=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
 # The splash's two seconds, then Left on the view (which has the keyboard from the start);
-# then the turn bar (the next tab stop) moved by pages until another side faces the player.
+# Undo by its button (Shift+Tab from the view: the last tab stop) and Space, which leaves the
+# keyboard on the view again; Left, and Undo by Ctrl+Z; then the turn bar (the next tab stop)
+# moved by pages until another side faces the player; then "R" of the top layer (three tab
+# stops on) and Space.
 spoken=$("$here/orca-session.sh" "$game" "$work" sleep:5 Left sleep:2 \
-    Tab sleep:1 Next Next Next Next Next sleep:2)
+    shift+Tab sleep:1 space sleep:2 Left sleep:2 ctrl+z sleep:2 \
+    Tab sleep:1 Next Next Next Next Next sleep:2 Tab Tab Tab sleep:1 space sleep:2)
 status=$?
 if [ "$status" -eq 77 ]; then
     exit 77
@@ -38,6 +42,9 @@ expect "the puzzle once the splash is over" "faces you, from the top:"
 expect "the status line at the start" "Moves 0"
 expect "the move" "Top layer turned left\\. Side "
 expect "the status line after the move" "Moves 1"
+expect "Undo by its button" "OUTPUT: 'Undo: top layer turned right\\. Side .* Moves 0"
+expect "Undo by Ctrl+Z" "OUTPUT: 'notification Undo: top layer turned right\\. Side .* Moves 0"
+expect "a move by a button" "OUTPUT: 'Top layer turned right\\. Side "
 expect "another side comes to face the player" "Side [24] faces you"
 if [ "$failed" -ne 0 ]; then
     echo "Orca's log: $work/orca.log" >&2
