@@ -7,6 +7,7 @@
 #include "app/GameWindow.h"
 #include "app/PuzzleView.h"
 #include "app/SpokenText.h"
+#include "app/MenuItemAccessible.h"
 #include "app/MoveButtonAccessible.h"
 #include "app/ViewBarAccessible.h"
 #include "dialogs/WindowDesign.h"
@@ -103,6 +104,7 @@ void GameWindow::BuildControls() {
     ReadViewBarsInDegrees();
     MakePuzzleViewSpeak();
     MakeMoveButtonsSpeak();
+    ReadMenuItemsWithTheirOwnKeys();
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("frmSliderClient"));
     client->setFixedSize(9030 / 15, 5880 / 15);

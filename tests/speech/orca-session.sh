@@ -57,7 +57,8 @@ if ! /usr/bin/python3 "$here/wait-for-application.py" orca 20 || ! kill -0 "$orc
     exit 77
 fi
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" >"$work/game.log" 2>&1 &
+# From the session's own home, where the file dialogs open and save.
+(cd "$HOME" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$game" >"$work/game.log" 2>&1) &
 pids+=($!)
 /usr/bin/python3 "$here/wait-for-application.py" "$(basename "$game")" 30
 /usr/bin/python3 "$here/press-keys.py" "$@"
