@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -353,8 +354,10 @@ void GameWindow::SetView(ViewValues view) {
 
 // Works during the splash too; the splash ends behind the box if its time is up.
 void GameWindow::showAbout() {
+    const QPointer<QWidget> focused = QApplication::focusWidget();
     AboutBox about(this, dialogs_, sysInfo_);
     about.exec();
+    ReturnKeyboard(this, focused);
 }
 
 void GameWindow::Command(const std::function<void(Game&)>& command) {
