@@ -66,8 +66,7 @@ public:
     }
 
     QAccessible::Role role() const override {
-        return action_ && action_->isSeparator() ? QAccessible::Separator
-                                                 : QAccessible::MenuItem;
+        return action_ && action_->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
     }
     QAccessible::State state() const override {
         QAccessible::State state;

@@ -4,8 +4,8 @@
 #pragma once
 
 // What the game says unasked, to a screen reader, through the control that has the keyboard:
-// the 3D view, a view scroll bar or a move button. Each of these offers assistive technology a one-line
-// text, the last thing said, selected; a new line is announced as inserted there. Qt 6.4
+// the 3D view, a view scroll bar or a move button. Each of these offers assistive technology a
+// one-line text, the last thing said, selected; a new line is announced as inserted there. Qt 6.4
 // reports a changed name or description without the new words, so a screen reader cannot
 // speak them; text inserted into the focused object, selected as it arrives, it speaks
 // (Orca: "Insertion is also selected"). The old line is not reported as deleted: a screen
@@ -60,8 +60,9 @@ public:
     void Say(const QString& words);
 };
 
-// Makes the 3D view (picPuzzle) a canvas that speaks, and the notices speak. Once for the application, after the
-// QApplication is made (a factory installed later is asked first); later calls change nothing.
+// Makes the 3D view (picPuzzle) a canvas that speaks, and the notices speak. Once for the
+// application, after the QApplication is made (a factory installed later is asked first); later
+// calls change nothing.
 void MakePuzzleViewSpeak();
 
 } // namespace kelmory

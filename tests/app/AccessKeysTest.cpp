@@ -108,9 +108,12 @@ TEST_F(AccessKeys, MenuItemsAdvertiseOnlyKeysThatLeadToThem) {
         const char* accelerator;
     };
     const Case cases[] = {
-        {"mnuSolve", "s;;", ""},          {"mnuHint", "h;;H", "H"},
-        {"mnuSave", "s;;Ctrl+S", "Ctrl+S"}, {"mnuNew", "n;;Ctrl+N", "Ctrl+N"},
-        {"mnuMarks", "m;;", ""},          {"mnuAbout", "a;;", ""},
+        {"mnuSolve", "s;;", ""},
+        {"mnuHint", "h;;H", "H"},
+        {"mnuSave", "s;;Ctrl+S", "Ctrl+S"},
+        {"mnuNew", "n;;Ctrl+N", "Ctrl+N"},
+        {"mnuMarks", "m;;", ""},
+        {"mnuAbout", "a;;", ""},
         {"mnuLevel_0", "1;;", ""},
     };
     for (const Case& c : cases) {
@@ -154,7 +157,8 @@ TEST_F(AccessKeys, MenuItemsAdvertiseOnlyKeysThatLeadToThem) {
     for (int i = 0; i < bar->childCount(); ++i) {
         titles.append(bar->child(i)->text(QAccessible::Accelerator));
     }
-    EXPECT_TRUE(titles.contains(QStringLiteral("Alt+P"))) << titles.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(titles.contains(QStringLiteral("Alt+P")))
+        << titles.join(QLatin1Char(' ')).toStdString();
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 // keep the keyboard until Esc).
 
 #include "WindowFixture.h"
-
 #include "solver/SolverTables.h"
 
 #include <QAbstractButton>
@@ -189,29 +188,41 @@ TEST_F(KeyboardWalk, MessagesAboutAndFileDialogsCloseByEveryKey) {
     const std::string savedAgain = Path("walk2");
     const std::vector<Key> openNotes = {Type(notes.c_str()), Press(Qt::Key_Return)};
     const std::vector<Way> ways = {
-        {"a message, Esc", {Press(Qt::Key_O, Qt::ControlModifier)},
+        {"a message, Esc",
+         {Press(Qt::Key_O, Qt::ControlModifier)},
          {{"QFileDialog", openNotes}, {"QMessageBox", {Press(Qt::Key_Escape)}}}},
-        {"a message, Return", {Press(Qt::Key_F, Qt::AltModifier), Press(Qt::Key_L)},
+        {"a message, Return",
+         {Press(Qt::Key_F, Qt::AltModifier), Press(Qt::Key_L)},
          {{"QFileDialog", openNotes}, {"QMessageBox", {Press(Qt::Key_Return)}}}},
-        {"a message, Space", {Press(Qt::Key_O, Qt::ControlModifier)},
+        {"a message, Space",
+         {Press(Qt::Key_O, Qt::ControlModifier)},
          {{"QFileDialog", openNotes}, {"QMessageBox", {Press(Qt::Key_Space)}}}},
-        {"About, Esc", {Press(Qt::Key_H, Qt::AltModifier), Press(Qt::Key_A)},
+        {"About, Esc",
+         {Press(Qt::Key_H, Qt::AltModifier), Press(Qt::Key_A)},
          {{"kelmory::AboutBox", {Press(Qt::Key_Escape)}}}},
-        {"About, Return", {Press(Qt::Key_H, Qt::AltModifier), Press(Qt::Key_A)},
+        {"About, Return",
+         {Press(Qt::Key_H, Qt::AltModifier), Press(Qt::Key_A)},
          {{"kelmory::AboutBox", {Press(Qt::Key_Return)}}}},
-        {"About, Tab to OK, Space", {Press(Qt::Key_H, Qt::AltModifier), Press(Qt::Key_A)},
+        {"About, Tab to OK, Space",
+         {Press(Qt::Key_H, Qt::AltModifier), Press(Qt::Key_A)},
          {{"kelmory::AboutBox", {TabTo("OK"), Press(Qt::Key_Space)}}}},
-        {"Save, a name typed, Return", {Press(Qt::Key_S, Qt::ControlModifier)},
+        {"Save, a name typed, Return",
+         {Press(Qt::Key_S, Qt::ControlModifier)},
          {{"QFileDialog", {Type(saved.c_str()), Press(Qt::Key_Return)}}}},
-        {"Save, Esc", {Press(Qt::Key_F, Qt::AltModifier), Press(Qt::Key_S)},
+        {"Save, Esc",
+         {Press(Qt::Key_F, Qt::AltModifier), Press(Qt::Key_S)},
          {{"QFileDialog", {Type(savedAgain.c_str()), Press(Qt::Key_Escape)}}}},
-        {"Save, Tab to Cancel, Space", {Press(Qt::Key_S, Qt::ControlModifier)},
+        {"Save, Tab to Cancel, Space",
+         {Press(Qt::Key_S, Qt::ControlModifier)},
          {{"QFileDialog", {TabTo("Cancel"), Press(Qt::Key_Space)}}}},
-        {"Load, a name typed, Return", {Press(Qt::Key_O, Qt::ControlModifier)},
+        {"Load, a name typed, Return",
+         {Press(Qt::Key_O, Qt::ControlModifier)},
          {{"QFileDialog", {Type(saved.c_str()), Press(Qt::Key_Return)}}}},
-        {"Load, Esc", {Press(Qt::Key_F, Qt::AltModifier), Press(Qt::Key_L)},
+        {"Load, Esc",
+         {Press(Qt::Key_F, Qt::AltModifier), Press(Qt::Key_L)},
          {{"QFileDialog", {Press(Qt::Key_Escape)}}}},
-        {"Load, Tab to Cancel, Space", {Press(Qt::Key_O, Qt::ControlModifier)},
+        {"Load, Tab to Cancel, Space",
+         {Press(Qt::Key_O, Qt::ControlModifier)},
          {{"QFileDialog", {TabTo("Cancel"), Press(Qt::Key_Space)}}}},
     };
     Walk(ways, "picPuzzle");
