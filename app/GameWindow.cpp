@@ -5,6 +5,7 @@
 
 #include "about/AboutBox.h"
 #include "app/IdleMemory.h"
+#include "app/MoveButtonAccessible.h"
 #include "app/PuzzleLinks.h"
 #include "app/PuzzleView.h"
 #include "app/RecordsWindow.h"
@@ -25,6 +26,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -36,6 +38,7 @@
 #include <filesystem>
 #include <future>
 #include <thread>
+#include <utility>
 
 namespace kelmory {
 
@@ -402,8 +405,10 @@ void GameWindow::SetView(ViewValues view) {
 
 // Works during the splash too; the splash ends behind the box if its time is up.
 void GameWindow::showAbout() {
+    const QPointer<QWidget> focused = QApplication::focusWidget();
     AboutBox about(this, dialogs_, sysInfo_);
     about.exec();
+    ReturnKeyboard(this, focused);
 }
 
 void GameWindow::showRecords() {
@@ -592,7 +597,9 @@ void GameWindow::ShowControls() {
 // Once the puzzle shows, a screen reader reads it in words as the 3D view's description:
 // the side facing the player and where the empty cell is, after every move and every turn
 // of the view. What has changed is also said unasked, through the control the player is on
-// when it is the view or a view scroll bar.
+// when it is the view, a view scroll bar or a move button (else through the view). An Undo
+// made by Ctrl+Z is said by a notice: after Ctrl+Z, Orca takes text inserted into the
+// focused control for an edit undone.
 void GameWindow::DescribePuzzle() {
     if (game_.Phase() != GamePhase::Ready) {
         return;
@@ -603,11 +610,17 @@ void GameWindow::DescribePuzzle() {
     if (puzzleView_->accessibleDescription() != words) {
         puzzleView_->setAccessibleDescription(words);
     }
-    if (const std::optional<GameText> said = announcer_.Update(game_, facing)) {
-        QWidget* focused = focusWidget();
-        const bool speaks = focused == rotateBar_ || focused == viewBar_;
-        Speak(speaks ? focused : puzzleView_, ShownText(*said), !announcer_.SaidUndo());
+    const std::optional<GameText> said = announcer_.Update(game_, facing);
+    if (!said) {
+        return;
     }
+    if (announcer_.SaidUndo() && std::exchange(undoByShortcut_, false)) {
+        notice_->Say(ShownText(*said));
+        return;
+    }
+    QWidget* focused = focusWidget();
+    const bool speaks = focused == rotateBar_ || focused == viewBar_ || IsMoveButton(focused);
+    Speak(speaks ? focused : puzzleView_, ShownText(*said));
 }
 
 void GameWindow::FinishGame() {

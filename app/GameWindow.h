@@ -35,6 +35,7 @@ namespace kelmory {
 class RecordsWindow;
 class SplashHolder;
 class PuzzleView;
+class SpokenNotice;
 
 class GameWindow : public QMainWindow {
     Q_OBJECT
@@ -217,6 +218,8 @@ private:
     QAction* marksAction_ = nullptr;              // mnuMarks
     QAction* undoShortcut_ = nullptr;             // Ctrl+Z for the Undo button
     QLabel* statusLabel_ = nullptr;               // lblStatus: moves and par
+    SpokenNotice* notice_ = nullptr; // says what the focused control could not
+    bool undoByShortcut_ = false;    // the Undo to be said was made by Ctrl+Z
 };
 
 } // namespace kelmory

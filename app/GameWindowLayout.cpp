@@ -7,7 +7,8 @@
 #include "app/GameWindow.h"
 #include "app/PuzzleView.h"
 #include "app/SpokenText.h"
-#include "app/TurnButtonAccessible.h"
+#include "app/MenuItemAccessible.h"
+#include "app/MoveButtonAccessible.h"
 #include "app/ViewBarAccessible.h"
 #include "dialogs/WindowDesign.h"
 
@@ -100,7 +101,8 @@ void GameWindow::BuildControls() {
     // first time it is asked.
     ReadViewBarsInDegrees();
     MakePuzzleViewSpeak();
-    ReadTurnRightButtonsWithoutAccessKey();
+    MakeMoveButtonsSpeak();
+    ReadMenuItemsWithTheirOwnKeys();
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("frmSliderClient"));
     client->setFixedSize(9030 / 15, 5880 / 15);
@@ -125,8 +127,6 @@ void GameWindow::BuildControls() {
         Button(rotateFrame_, "cmdBottom_0", tr("L"), Twips(120, 1680, 375, 375), buttonFont);
     bottomButtons_[1] =
         Button(rotateFrame_, "cmdBottom_1", tr("R"), Twips(720, 1680, 375, 375), buttonFont);
-    ReadAfresh(topButtons_[1]);
-    ReadAfresh(bottomButtons_[1]);
     topLabel_->setBuddy(topButtons_[0]);
     bottomLabel_->setBuddy(bottomButtons_[0]);
 
@@ -139,6 +139,12 @@ void GameWindow::BuildControls() {
     undoButton_ =
         Button(client, "cmdUndo", tr("&Undo"), Twips(7680, 5400, 1215, 375), TahomaBold());
     undoButton_->setEnabled(false);
+    for (QPushButton* button : {topButtons_[0], topButtons_[1], bottomButtons_[0],
+                                bottomButtons_[1], slideButtons_[0], slideButtons_[1],
+                                undoButton_}) {
+        ReadAfresh(button);
+    }
+    notice_ = new SpokenNotice(client);
 
     DescribeControls();
 
@@ -242,7 +248,10 @@ void GameWindow::BuildMenus() {
     addAction(undoShortcut_);
     undoButton_->setToolTip(
         tr("Undo (%1)").arg(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText)));
-    connect(undoShortcut_, &QAction::triggered, this, [this] { undo(); });
+    connect(undoShortcut_, &QAction::triggered, this, [this] {
+        undoByShortcut_ = true;
+        undo();
+    });
 
     connect(newAction_, &QAction::triggered, this, [this] { newPuzzle(); });
     connect(loadAction_, &QAction::triggered, this, [this] { loadPuzzle(); });

@@ -15,7 +15,6 @@ namespace kelmory {
 namespace {
 
 constexpr const char* SpokenProperty = "kelmorySpoken";
-constexpr const char* SelectedProperty = "kelmorySpokenSelected";
 
 // The 3D view: a canvas named "Puzzle", described in words, with its spoken line.
 class PuzzleViewAccessible final : public QAccessibleWidget, public SpokenTextInterface {
@@ -32,18 +31,31 @@ public:
     using QAccessibleWidget::text;
 };
 
-QAccessibleInterface* PuzzleViewFactory(const QString& className, QObject* object) {
+// A notice, named by what it says.
+class NoticeAccessible final : public QAccessibleWidget {
+public:
+    explicit NoticeAccessible(QWidget* notice)
+        : QAccessibleWidget(notice, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text text) const override {
+        return text == QAccessible::Name ? Spoken(widget()) : QString();
+    }
+};
+
+QAccessibleInterface* SpeakingFactory(const QString& className, QObject* object) {
     if (className == QStringLiteral("kelmory::PuzzleView")) {
         return new PuzzleViewAccessible(static_cast<PuzzleView*>(object));
+    }
+    if (className == QStringLiteral("kelmory::SpokenNotice")) {
+        return new NoticeAccessible(static_cast<SpokenNotice*>(object));
     }
     return nullptr;
 }
 
 } // namespace
 
-void Speak(QWidget* control, const QString& words, bool selected) {
+void Speak(QWidget* control, const QString& words) {
     control->setProperty(SpokenProperty, words);
-    control->setProperty(SelectedProperty, selected);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
     if (words.isEmpty() || accessible == nullptr || accessible->textInterface() == nullptr) {
         return;
@@ -62,7 +74,7 @@ void SpokenTextInterface::selection(int selectionIndex, int* startOffset, int* e
 }
 
 int SpokenTextInterface::selectionCount() const {
-    return characterCount() > 0 && control_->property(SelectedProperty).toBool() ? 1 : 0;
+    return characterCount() > 0 ? 1 : 0;
 }
 
 QString SpokenTextInterface::text(int startOffset, int endOffset) const {
@@ -84,8 +96,22 @@ QString SpokenTextInterface::attributes(int, int* startOffset, int* endOffset) c
     return {};
 }
 
+SpokenNotice::SpokenNotice(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ntfSpoken"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
+
+void SpokenNotice::Say(const QString& words) {
+    setProperty(SpokenProperty, words);
+    hide();
+    show();
+}
+
 void MakePuzzleViewSpeak() {
-    static const bool installed = (QAccessible::installFactory(&PuzzleViewFactory), true);
+    static const bool installed = (QAccessible::installFactory(&SpeakingFactory), true);
     (void)installed;
 }
 

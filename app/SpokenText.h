@@ -4,8 +4,8 @@
 #pragma once
 
 // What the game says unasked, to a screen reader, through the control that has the keyboard:
-// the 3D view or a view scroll bar. Each of these offers assistive technology a one-line
-// text, the last thing said, selected; a new line is announced as inserted there. Qt 6.4
+// the 3D view, a view scroll bar or a move button. Each of these offers assistive technology a
+// one-line text, the last thing said, selected; a new line is announced as inserted there. Qt 6.4
 // reports a changed name or description without the new words, so a screen reader cannot
 // speak them; text inserted into the focused object, selected as it arrives, it speaks
 // (Orca: "Insertion is also selected"). The old line is not reported as deleted: a screen
@@ -16,15 +16,12 @@
 
 #include <QAccessibleInterface>
 #include <QString>
-
-class QWidget;
+#include <QWidget>
 
 namespace kelmory {
 
-// Says `words` through `control`, if it is one that speaks (see above). Orca takes selected
-// text inserted right after Ctrl+Z for a selection restored, and says just that; Ctrl alone
-// is cause enough for it to speak an insertion. So what Undo made is said unselected.
-void Speak(QWidget* control, const QString& words, bool selected = true);
+// Says `words` through `control`, if it is one that speaks (see above).
+void Speak(QWidget* control, const QString& words);
 // The last thing said through `control`.
 QString Spoken(const QWidget* control);
 
@@ -51,8 +48,21 @@ private:
     QWidget* control_;
 };
 
-// Makes the 3D view (picPuzzle) a canvas that speaks. Once for the application, after the
-// QApplication is made (a factory installed later is asked first); later calls change nothing.
+// A notice that a screen reader speaks as it appears, wherever the keyboard is: for what must
+// be said when text inserted into the focused control would not be (after Ctrl+Z, Orca takes
+// any insertion for the undoing of an edit and says only "undo"). It draws nothing, and
+// takes no room and no focus. Orca says its role first ("notification").
+class SpokenNotice final : public QWidget {
+    Q_OBJECT
+public:
+    explicit SpokenNotice(QWidget* parent);
+    // Says `words` through the notice: it is shown afresh with them as its name.
+    void Say(const QString& words);
+};
+
+// Makes the 3D view (picPuzzle) a canvas that speaks, and the notices speak. Once for the
+// application, after the QApplication is made (a factory installed later is asked first); later
+// calls change nothing.
 void MakePuzzleViewSpeak();
 
 } // namespace kelmory

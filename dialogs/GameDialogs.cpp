@@ -6,6 +6,7 @@
 #include "savefile/PuzzleLink.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QClipboard>
 #include <QCompleter>
 #include <QCoreApplication>
@@ -16,8 +17,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace kelmory {
 
@@ -31,20 +34,65 @@ QString ShownText(const GameText& text) {
     }));
 }
 
+namespace {
+
+// The file dialog, which puts its name completion away as it closes (see
+// PutAwayNameCompletion).
+class FileDialog final : public QFileDialog {
+public:
+    FileDialog(QWidget* owner, std::function<void()> closing)
+        : QFileDialog(owner), closing_(std::move(closing)) {}
+
+    void done(int result) override {
+        closing_();
+        QFileDialog::done(result);
+    }
+
+private:
+    std::function<void()> closing_;
+};
+
+// A box open over the game, modal, with the keyboard given back as it closes.
+template <typename Box> int ExecAndReturnKeyboard(Box& box, QWidget* owner) {
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    const int result = box.exec();
+    ReturnKeyboard(owner, focused);
+    return result;
+}
+
+} // namespace
+
+void ReturnKeyboard(QWidget* owner, QWidget* focused) {
+    if (owner == nullptr) {
+        return;
+    }
+    QWidget* window = owner->window();
+    if (!window->isVisible()) {
+        return;
+    }
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+    }
+    if (focused != nullptr && focused->window() == window && focused->isEnabled() &&
+        focused->isVisible()) {
+        focused->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
 QtGameDialogs::QtGameDialogs() = default;
 QtGameDialogs::~QtGameDialogs() = default;
 
 void QtGameDialogs::ShowMessage(QWidget* owner, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, title, DisplayText(text), QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ExecAndReturnKeyboard(box, owner);
 }
 
 bool QtGameDialogs::AskYesNo(QWidget* owner, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, title, DisplayText(text),
                     QMessageBox::Yes | QMessageBox::No, owner);
     box.setTextFormat(Qt::PlainText);
-    return box.exec() == QMessageBox::Yes;
+    return ExecAndReturnKeyboard(box, owner) == QMessageBox::Yes;
 }
 
 QString QtGameDialogs::ChooseFileToSave(QWidget* owner) {
@@ -59,7 +107,7 @@ QString QtGameDialogs::ChooseFileToOpen(QWidget* owner) {
 // extension. A Save dialog asks before it replaces a file.
 QString QtGameDialogs::ChooseFile(QWidget* owner, bool save) {
     if (!dlgFile_) {
-        dlgFile_ = std::make_unique<QFileDialog>(owner);
+        dlgFile_ = std::make_unique<FileDialog>(owner, [this] { PutAwayNameCompletion(); });
         dlgFile_->setObjectName(QStringLiteral("dlgFile"));
         dlgFile_->setDefaultSuffix(QStringLiteral("mvn"));
         dlgFile_->setNameFilters(
@@ -68,9 +116,11 @@ QString QtGameDialogs::ChooseFile(QWidget* owner, bool save) {
     dlgFile_->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlgFile_->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dlgFile_->selectFile(QString());
+    const QPointer<QWidget> focused = QApplication::focusWidget();
     const bool chosen =
         dlgFile_->exec() == QDialog::Accepted && !dlgFile_->selectedFiles().isEmpty();
     PutAwayNameCompletion();
+    ReturnKeyboard(owner, focused);
     return chosen ? dlgFile_->selectedFiles().constFirst() : QString();
 }
 
@@ -102,13 +152,15 @@ QString QtGameDialogs::AskForLink(QWidget* owner) {
         line->selectAll();
     }
     open->setEnabled(!line->text().trimmed().isEmpty());
-    return dialog.exec() == QDialog::Accepted ? line->text() : QString();
+    return ExecAndReturnKeyboard(dialog, owner) == QDialog::Accepted ? line->text() : QString();
 }
 
-// A name typed in the dialog opens the completion's pop-up; the folder, still being read when
-// the dialog closes, opens it again afterwards, over the game, where it holds the keyboard
-// until Esc. Once the dialog has closed, the completion forgets the name typed (so that what
-// is read later reopens nothing) and its pop-up goes.
+// A name typed in the dialog opens the completion's pop-up; Return takes the name completed,
+// which opens it again, and the folder, still being read when the dialog closes, may open it
+// once more afterwards. Left open over the game, it holds the keyboard until Esc; closed only
+// after the dialog, it leaves no window active (the window manager hands the focus back
+// before it goes). So as the dialog closes, and again once it has, the completion forgets the
+// name typed (so that what is read later reopens nothing) and its pop-up goes.
 void QtGameDialogs::PutAwayNameCompletion() {
     for (QCompleter* completion : dlgFile_->findChildren<QCompleter*>()) {
         completion->setCompletionPrefix(QString());

@@ -29,6 +29,11 @@ QString ShownText(const GameText& text);
 // GameTextSources.cpp).
 const std::vector<const char*>& GameTextSources();
 
+// After a box over the game has closed: the keyboard goes back to the owner's window, to the
+// control that had it before (if it can still take it), even where the window manager, or
+// a pop-up that the box left, has not given the window back its activation.
+void ReturnKeyboard(QWidget* owner, QWidget* focused);
+
 class GameDialogs {
 public:
     virtual ~GameDialogs() = default;

@@ -151,5 +151,70 @@ TEST_F(AccessKeys, AltLThenLCopiesThePuzzlesLink) {
               PuzzleAddressOf(window->game().StartingPuzzle()));
 }
 
+// A menu item's access key works only while its menu is open: it is advertised as the bare
+// letter, with the item's shortcut where it has one, never as Alt+letter (Alt+S in the window
+// goes to the "Slide" frame, not to Solve). The menu bar's titles do open their menus with
+// Alt+letter, and say so. Read as assistive technology finds the items: through the menus.
+TEST_F(AccessKeys, MenuItemsAdvertiseOnlyKeysThatLeadToThem) {
+    StartReady();
+    struct Case {
+        const char* item;
+        const char* bindings; // the access key; the path from the window; the shortcut
+        const char* accelerator;
+    };
+    const Case cases[] = {
+        {"mnuSolve", "s;;", ""},
+        {"mnuHint", "h;;H", "H"},
+        {"mnuSave", "s;;Ctrl+S", "Ctrl+S"},
+        {"mnuNew", "n;;Ctrl+N", "Ctrl+N"},
+        {"mnuMarks", "m;;", ""},
+        {"mnuAbout", "a;;", ""},
+        {"mnuLevel_0", "1;;", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        QAction* action = Action(c.item);
+        ASSERT_NE(action, nullptr);
+        QMenu* menu = nullptr;
+        for (QObject* shown : action->associatedObjects()) {
+            menu = menu ? menu : qobject_cast<QMenu*>(shown);
+        }
+        ASSERT_NE(menu, nullptr);
+        QAccessibleInterface* items = QAccessible::queryAccessibleInterface(menu);
+        ASSERT_NE(items, nullptr);
+        QAccessibleInterface* item =
+            items->child(static_cast<int>(menu->actions().indexOf(action)));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->object(), action);
+        EXPECT_EQ(item->role(), QAccessible::MenuItem);
+        EXPECT_EQ(item->parent()->object(), menu);
+        EXPECT_EQ(item->text(QAccessible::Name), action->text().remove(QLatin1Char('&')));
+        ASSERT_NE(item->actionInterface(), nullptr);
+        const QString press = QAccessibleActionInterface::pressAction();
+        EXPECT_EQ(item->actionInterface()->keyBindingsForAction(press).join(QLatin1Char(';')),
+                  QString::fromLatin1(c.bindings));
+        EXPECT_EQ(item->text(QAccessible::Accelerator), QString::fromLatin1(c.accelerator));
+        EXPECT_EQ(item->state().checkable, action->isCheckable());
+        EXPECT_EQ(item->state().disabled, !action->isEnabled());
+    }
+    // Pressed by assistive technology, an item does what it says.
+    QAction* marks = Action("mnuMarks");
+    QMenu* viewMenu = Find<QMenu>("mnuView");
+    QAccessible::queryAccessibleInterface(viewMenu)
+        ->child(static_cast<int>(viewMenu->actions().indexOf(marks)))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(window->MarksShown());
+    // The menu bar's titles keep their Alt+letter.
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(window->menuBar());
+    ASSERT_NE(bar, nullptr);
+    QStringList titles;
+    for (int i = 0; i < bar->childCount(); ++i) {
+        titles.append(bar->child(i)->text(QAccessible::Accelerator));
+    }
+    EXPECT_TRUE(titles.contains(QStringLiteral("Alt+P")))
+        << titles.join(QLatin1Char(' ')).toStdString();
+}
+
 } // namespace
 } // namespace kelmory::testing

@@ -132,5 +132,61 @@ TEST_F(Accessibility, TheViewIsACanvasWhoseTextSaysEachMove) {
         << "selected, as a screen reader speaks it";
 }
 
+// A screen reader follows the control that has the keyboard: what a move changed is said
+// through that control when it is one of the move buttons or a view bar too (else the view).
+// An Undo by Ctrl+Z is said by a notice, as it appears: after Ctrl+Z a screen reader takes
+// text inserted into the focused control for an edit undone.
+TEST_F(Accessibility, EachMoveIsSaidWhereTheKeyboardIsOrByANoticeAfterCtrlZ) {
+    StartReady();
+    struct Case {
+        const char* focused;
+        const char* made; // a button clicked, or "actUndo" (Ctrl+Z)
+        const char* said; // how the line begins
+        bool notice;
+    };
+    const Case cases[] = {
+        {"cmdTop_1", "cmdTop_1", "Top layer turned right. Side ", false},
+        {"cmdUndo", "cmdUndo", "Undo: top layer turned left. Side ", false},
+        {"cmdBottom_0", "cmdBottom_0", "Bottom layer turned left. Side ", false},
+        {"cmdBottom_0", "actUndo", "Undo: bottom layer turned right. Side ", true},
+        {"hsbRotate", "cmdTop_0", "Top layer turned left. Side ", false},
+    };
+    QWidget* notice = Find("ntfSpoken");
+    ASSERT_NE(notice, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.focused) + " then " + c.made);
+        Find(c.focused)->setFocus();
+        const QString before = Read(notice, QAccessible::Name);
+        if (QString::fromLatin1(c.made) == QStringLiteral("actUndo")) {
+            Trigger(c.made);
+        } else {
+            Click(c.made);
+        }
+        // Undo is disabled once it has taken the move back, and the keyboard moves on.
+        QWidget* holder = c.notice ? notice : window->focusWidget();
+        ASSERT_NE(holder, nullptr);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(holder);
+        ASSERT_NE(accessible, nullptr);
+        QString said;
+        if (c.notice) {
+            EXPECT_EQ(accessible->role(), QAccessible::Notification);
+            EXPECT_TRUE(notice->isVisible());
+            EXPECT_EQ(notice->size(), QSize(0, 0)) << "it draws nothing";
+            said = Read(notice, QAccessible::Name);
+        } else {
+            EXPECT_EQ(Read(notice, QAccessible::Name), before) << "the notice stays silent";
+            QAccessibleTextInterface* text = accessible->textInterface();
+            ASSERT_NE(text, nullptr) << holder->objectName().toStdString();
+            said = text->text(0, text->characterCount());
+            int start = -1;
+            int end = -1;
+            text->selection(0, &start, &end);
+            EXPECT_EQ(std::pair(start, end), std::pair(0, text->characterCount()));
+        }
+        EXPECT_TRUE(said.startsWith(QString::fromLatin1(c.said))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral(" Moves "))) << said.toStdString();
+    }
+}
+
 } // namespace
 } // namespace kelmory::testing

@@ -108,7 +108,7 @@ protected:
     void Make(GameTime splash = Splash) {
         GameWindow::Options options;
         options.makeRoot = [this] { return std::make_unique<RecordingDirectX8>(log); };
-        options.dialogs = &dialogs;
+        options.dialogs = boxes != nullptr ? boxes : &dialogs;
         options.splashTime = splash;
         options.fileToOpen = fileToOpen;
         options.linkToOpen = linkToOpen;
@@ -219,6 +219,7 @@ protected:
 
     std::shared_ptr<CallLog> log = std::make_shared<CallLog>();
     ScriptedDialogs dialogs;
+    GameDialogs* boxes = nullptr; // the boxes shown instead of the scripted ones; set before Make()
     GameTime now{};
     bool realClock = false; // the steady clock instead of `now`, from when it is set
     // The solver's tables: none (no Hint, Solve or par) unless a test gives some.

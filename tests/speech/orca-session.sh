@@ -35,11 +35,15 @@ for tool in orca openbox /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-r
 done
 
 pids=()
-trap 'kill -KILL "${pids[@]}" 2>/dev/null || true' EXIT
+bus=
+# The accessibility bus's own D-Bus daemon is the launcher's child, and outlives it unless
+# ended first.
+trap '[ -z "$bus" ] || pkill -KILL -P "$bus" 2>/dev/null; kill -KILL "${pids[@]}" 2>/dev/null || true' EXIT
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-pids+=($!)
+bus=$!
+pids+=($bus)
 sleep 1
 /usr/libexec/at-spi2-registryd >"$work/registry.log" 2>&1 &
 pids+=($!)
@@ -57,7 +61,8 @@ if ! /usr/bin/python3 "$here/wait-for-application.py" orca 20 || ! kill -0 "$orc
     exit 77
 fi
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" >"$work/game.log" 2>&1 &
+# From the session's own home, where the file dialogs open and save.
+(cd "$HOME" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$game" >"$work/game.log" 2>&1) &
 pids+=($!)
 /usr/bin/python3 "$here/wait-for-application.py" "$(basename "$game")" 30
 /usr/bin/python3 "$here/press-keys.py" "$@"

@@ -13,6 +13,7 @@ import pyatspi
 KEYSYMS = {
     "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54,
     "Tab": 0xFF09, "Return": 0xFF0D, "Escape": 0xFF1B, "Prior": 0xFF55, "Next": 0xFF56,
+    "space": 0x20, "KP_Enter": 0xFF8D,
 }
 # The modifiers by their key codes on X's usual keyboard map (Xvfb's too).
 MODIFIERS = {"ctrl": 37, "shift": 50, "alt": 64}
