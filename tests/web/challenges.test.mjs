@@ -82,10 +82,11 @@ const statusMatches = (page, pattern, timeout = 300000) => page.waitForFunction(
 const boardLink = (page) => page.evaluate(() =>
   window.Module.ccall('kelmory_puzzle_link', 'string', [], []));
 
-// A menu's items as shown, each its caption and its underlined access key.
+// A menu's items as shown (in an open menu: its spaces as laid out), each its caption and its
+// underlined access key.
 const captions = (page, ids) => page.evaluate((wanted) => wanted.map((id) => {
   const item = document.getElementById(id);
-  return [item.textContent, item.querySelector('u')?.textContent ?? null];
+  return [item.innerText, item.querySelector('u')?.textContent ?? null];
 }), ids);
 
 const levelsMenu = ['mnuLevel_0', 'mnuLevel_1', 'mnuLevel_2', 'mnuLevel_3', 'mnuLevel_4',
@@ -134,6 +135,7 @@ describe('The Levels menu', () => {
       const { page } = game;
       assert.deepEqual(await titles(page),
         ['mnuFile', 'mnuMode', 'mnuPlay', 'mnuLevels', 'mnuView', 'mnuHelp']);
+      await page.click('#mnuLevels');
       assert.deepEqual(await captions(page, ['mnuLevels', ...levelsMenu]), expected);
       assert.deepEqual(await page.$$eval('#mnuLevels + .dropdown > *', (items) =>
         items.map((item) => item.id)), [...levelsMenu.slice(0, 5), 'mnuLevelsSep',
