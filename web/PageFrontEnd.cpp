@@ -311,10 +311,8 @@ void PageFrontEnd::ServeFileRequest(FileChoice choice) {
 
 void PageFrontEnd::ShowControls() {
     FollowDailyPuzzle();
-    ShownControls shown{game_.Controls(),
-                        game_.Phase() == GamePhase::Ready && !game_.PuzzleSaved(),
-                        game_.DailyResult().has_value(),
-                        game_.Making() || game_.MakingDay(),
+    ShownControls shown{game_.Controls(), game_.Phase() == GamePhase::Ready && !game_.PuzzleSaved(),
+                        game_.DailyResult().has_value(), game_.Making() || game_.MakingDay(),
                         Shown(game_.StatusLine())};
     if (shown != shownControls_) {
         const ControlStates& controls = shown.controls;
