@@ -82,11 +82,11 @@ const statusMatches = (page, pattern, timeout = 300000) => page.waitForFunction(
 const boardLink = (page) => page.evaluate(() =>
   window.Module.ccall('kelmory_puzzle_link', 'string', [], []));
 
-// A menu's items as shown (in an open menu: its spaces as laid out), each its caption and its
-// underlined access key.
+// A menu's items as shown (in an open menu: with the spaces the layout keeps, its parts on
+// lines of their own joined), each its caption and its underlined access key.
 const captions = (page, ids) => page.evaluate((wanted) => wanted.map((id) => {
   const item = document.getElementById(id);
-  return [item.innerText, item.querySelector('u')?.textContent ?? null];
+  return [item.innerText.replaceAll('\n', ''), item.querySelector('u')?.textContent ?? null];
 }), ids);
 
 const levelsMenu = ['mnuLevel_0', 'mnuLevel_1', 'mnuLevel_2', 'mnuLevel_3', 'mnuLevel_4',
