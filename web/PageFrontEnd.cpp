@@ -327,9 +327,8 @@ void PageFrontEnd::ShowControls() {
     Describe();
 }
 
-// A puzzle of the day is on the board from its first move on, and solved on another board
-// than it began: its link is taken as it begins (a new day or mode), and goes with the result
-// once that comes.
+// The result of a puzzle of the day comes once it is solved, when the board no longer shows
+// how it began: its link is taken as it begins (a new day or mode), and goes with the result.
 void PageFrontEnd::FollowDailyPuzzle() {
     std::optional<std::pair<PuzzleMode, CalendarDate>> day;
     if (game_.Day()) {
