@@ -214,6 +214,8 @@ public:
     Solvability TilesSolvable() const { return solvability_; }
     // The level of the puzzle being made, while the solver makes it.
     std::optional<int> Making() const { return making_; }
+    // The day whose puzzle the solver is making, while it makes it.
+    std::optional<CalendarDate> MakingDay() const { return makingDay_; }
     // The level of the puzzle on the board, when it was made for one.
     std::optional<int> Level() const { return level_; }
     // How the puzzle on the board came there: the record of it says so once it is solved.

@@ -436,6 +436,16 @@ Das Spiel behält es und fügt es mit dem nächsten gelösten Puzzle hinzu.</tra
 %1</translation>
     </message>
     <message>
+        <source>The result is on the clipboard.</source>
+        <translation>Das Ergebnis liegt in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>The result could not be put on the clipboard:
+%1</source>
+        <translation>Das Ergebnis konnte nicht in die Zwischenablage gelegt werden:
+%1</translation>
+    </message>
+    <message>
         <source>%1 has ended.</source>
         <translation>%1 ist beendet.</translation>
     </message>

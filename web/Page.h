@@ -18,9 +18,11 @@ void kelmory_page_show_splash(int showing);
 double kelmory_page_splash_shown_at();
 // The controls' states: the slide buttons, Undo, the two view scroll bars, the Mode menu's
 // check mark (-1 none, else the mode's code), whether leaving the page would lose an unsaved
-// puzzle, the Play menu's Hint and Solve; and the status line's text.
+// puzzle, the Play menu's Hint and Solve, the Levels menu's levels and Puzzle of the Day, its
+// Copy Result, whether the solver is making a new puzzle; and the status line's text.
 void kelmory_page_show_controls(int slideUp, int slideDown, int undo, int viewBars, int checkedMode,
-                                int unsaved, int hint, int solve, const char* status);
+                                int unsaved, int hint, int solve, int levels, int result,
+                                int making, const char* status);
 // A message (OK only) or a question (Yes and No), until the player answers it; the answer
 // comes back through kelmory_reply. Null texts close the box.
 void kelmory_page_show_dialog(const char* title, const char* text, int question);

@@ -11,7 +11,8 @@ mergeInto(LibraryManager.library, {
     return Module['page'].splashShownAt();
   },
   kelmory_page_show_controls: function (slideUp, slideDown, undo, viewBars, checkedMode,
-                                        unsaved, hint, solve, status) {
+                                        unsaved, hint, solve, levels, result, making,
+                                        status) {
     Module['page'].showControls({
       slideUp: slideUp !== 0,
       slideDown: slideDown !== 0,
@@ -21,6 +22,9 @@ mergeInto(LibraryManager.library, {
       unsaved: unsaved !== 0,
       hint: hint !== 0,
       solve: solve !== 0,
+      levels: levels !== 0,
+      result: result !== 0,
+      making: making !== 0,
       status: UTF8ToString(status),
     });
   },

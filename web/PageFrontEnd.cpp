@@ -310,17 +310,40 @@ void PageFrontEnd::ServeFileRequest(FileChoice choice) {
 }
 
 void PageFrontEnd::ShowControls() {
+    FollowDailyPuzzle();
     ShownControls shown{game_.Controls(), game_.Phase() == GamePhase::Ready && !game_.PuzzleSaved(),
+                        game_.DailyResult().has_value(), game_.Making() || game_.MakingDay(),
                         Shown(game_.StatusLine())};
     if (shown != shownControls_) {
         const ControlStates& controls = shown.controls;
+        // The levels and the day's puzzle come with the solver, as Hint does.
         kelmory_page_show_controls(
             Flag(controls.slideUp), Flag(controls.slideDown), Flag(controls.undo),
             Flag(controls.viewBars), controls.checkedMode ? ModeCode(*controls.checkedMode) : -1,
-            Flag(shown.unsaved), Flag(controls.hint), Flag(controls.solve), shown.status.c_str());
+            Flag(shown.unsaved), Flag(controls.hint), Flag(controls.solve), Flag(controls.hint),
+            Flag(shown.result), Flag(shown.making), shown.status.c_str());
         shownControls_ = std::move(shown);
     }
     Describe();
+}
+
+// The result of a puzzle of the day comes once it is solved, when the board no longer shows
+// how it began: its link is taken as it begins (a new day or mode), and goes with the result.
+void PageFrontEnd::FollowDailyPuzzle() {
+    std::optional<std::pair<PuzzleMode, CalendarDate>> day;
+    if (game_.Day()) {
+        day.emplace(game_.Mode(), *game_.Day());
+    }
+    if (day != dayBegun_) {
+        dayBegun_ = day;
+        if (day) {
+            dayLink_ = Link();
+        }
+    }
+    if (game_.DailyResult() != resultSeen_) {
+        resultSeen_ = game_.DailyResult();
+        resultLink_ = dayLink_;
+    }
 }
 
 // Once the puzzle shows, a screen reader reads it in words: the side facing the player and

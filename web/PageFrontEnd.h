@@ -62,6 +62,10 @@ public:
     void OpenLink(std::string_view fragment);
     // The link of the puzzle as it stands, as a fragment ("mode=1&grid=...").
     std::string Link() const;
+    // How the last puzzle of the day solved went (Game::DailyResult), and the link of that
+    // puzzle as it began, as a fragment; none until one is solved.
+    const std::optional<std::string>& DailyResult() const { return game_.DailyResult(); }
+    const std::string& DailyLink() const { return resultLink_; }
     void FileChoiceCancelled();
     // The canvas must be drawn again: its size on the display changed, or the browser took
     // its context away (the frame then reports the device's failure).
@@ -81,6 +85,8 @@ private:
     void Sync();
     void ServeFileRequest(FileChoice choice);
     void ShowControls();
+    // Keeps the link of each puzzle of the day as it begins, for the result of its solving.
+    void FollowDailyPuzzle();
     void Describe();
     PuzzleScreen Screen() const;
     // The pointer's shape for where it rests over the canvas, in the game as it stands.
@@ -117,10 +123,18 @@ private:
     struct ShownControls {
         ControlStates controls;
         bool unsaved = false;
+        bool result = false;
+        bool making = false;
         std::string status;
         friend bool operator==(const ShownControls&, const ShownControls&) = default;
     };
     std::optional<ShownControls> shownControls_;
+    // The puzzle of the day last begun (its mode and date) and its link then; the link of the
+    // one whose result DailyResult() holds.
+    std::optional<std::pair<PuzzleMode, CalendarDate>> dayBegun_;
+    std::string dayLink_;
+    std::optional<std::string> resultSeen_;
+    std::string resultLink_;
     bool fileRequestServed_ = false;
     bool showingSplash_ = true;
     bool repaintWanted_ = false;

@@ -3,6 +3,7 @@
 
 #include "SolverWorker.h"
 
+#include "solver/PuzzleMaker.h"
 #include "solver/Search.h"
 
 #include <algorithm>
@@ -104,6 +105,12 @@ void SolverWorker::Continue() {
     if (!tables) {
         return;
     }
+    if (asked_->request.band || asked_->request.day) {
+        if (kind == TableKind::Game) {
+            Make(*tables);
+        }
+        return;
+    }
     if (asked_->quickOn != kind) {
         asked_->quickOn = kind;
         if (!QuickWay(*tables)) {
@@ -150,6 +157,19 @@ bool SolverWorker::QuickWay(const ModeTables& tables) {
         asked.posted = true;
     }
     return true;
+}
+
+// A new board, on the game's tables only: on the first ones the longest bands would take
+// minutes. (The puzzle of a day is the same board on any tables.)
+void SolverWorker::Make(const ModeTables& tables) {
+    const AdviceRequest& request = asked_->request;
+    std::optional<MadePuzzle> made = request.day
+                                         ? DailyPuzzle(tables.Bound(), *request.day)
+                                         : MakePuzzle(tables.Bound(), *request.band, request.seed);
+    if (made) {
+        post_(Advice{request.ticket, std::move(made->way), true, made->grid});
+    }
+    Finish();
 }
 
 void SolverWorker::Finish() {

@@ -6,9 +6,10 @@
 // The solver in a worker of the page: what one worker does with the tables and questions the
 // page hands it. It answers a question as the desktop's searches do (BackgroundAdvisor): a
 // short way on the tables there are, a shorter one once the game's tables come, then the
-// shortest on those. A worker runs one thing at a time, so what the tables there are cannot
-// answer yet waits for the next tables, and the page stops a search by ending its worker.
-// Pure logic.
+// shortest on those; and a new board of a band, or the puzzle of a day, once the game's
+// tables come, with its shortest way. A worker runs one thing at a time, so what the tables there
+// are cannot answer yet waits for the next tables, and the page stops a search by ending its
+// worker. Pure logic.
 //
 // Tables cross as one block of bytes per mode and plan: each table's packed entries, in the
 // order of the plan's patterns.
@@ -67,6 +68,8 @@ private:
     void Continue();
     // A short way on the tables there are; false when the question is answered.
     bool QuickWay(const ModeTables& tables);
+    // The board asked for: one of a band, or the day's.
+    void Make(const ModeTables& tables);
     void Finish();
 
     Post post_;

@@ -63,6 +63,42 @@ EMSCRIPTEN_KEEPALIVE void kelmory_new_puzzle() {
     Command([](Game& game) { game.NewPuzzle(); });
 }
 
+// Levels › 1 Beginner ... 5 Expert: 0 to 4.
+EMSCRIPTEN_KEEPALIVE void kelmory_level_puzzle(int level) {
+    if (level >= 0 && level < LevelCount) {
+        Command([level](Game& game) { game.LevelPuzzle(level); });
+    }
+}
+
+// A level's band of par, for its menu item: the lowest par (`highest` 0) or the highest.
+EMSCRIPTEN_KEEPALIVE int kelmory_level_par(int level, int highest) {
+    const ParBand band = LevelBand(level);
+    return highest != 0 ? band.highest : band.lowest;
+}
+
+// Levels › Puzzle of the Day, with today's date in the player's own calendar.
+EMSCRIPTEN_KEEPALIVE void kelmory_puzzle_of_the_day(int year, int month, int day) {
+    if (month >= 1 && month <= 12 && day >= 1 && day <= 31) {
+        Command(
+            [today = CalendarDate{year, month, day}](Game& game) { game.PuzzleOfTheDay(today); });
+    }
+}
+
+// Levels › Copy Result: how the last puzzle of the day solved went ("" before one is), and
+// that puzzle's link as it began, as the fragment of an address; each valid until the next
+// call.
+EMSCRIPTEN_KEEPALIVE const char* kelmory_daily_result() {
+    static std::string result;
+    result = FrontEnd().DailyResult().value_or("");
+    return result.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* kelmory_daily_link() {
+    static std::string link;
+    link = FrontEnd().DailyLink();
+    return link.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE void kelmory_choose_mode(int code) {
     if (const std::optional<PuzzleMode> mode = ModeFromCode(static_cast<std::int16_t>(code))) {
         Command([mode](Game& game) { game.ChooseMode(*mode); });

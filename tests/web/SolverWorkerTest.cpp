@@ -7,6 +7,7 @@
 
 #include "web/SolverWorker.h"
 
+#include "solver/PuzzleMaker.h"
 #include "tests/solver/SolverHelpers.h"
 #include "web/SolverMessages.h"
 #include "web/WorkerAdvisor.h"
@@ -49,35 +50,58 @@ bool Solves(const TileGrid& board, PuzzleMode mode, const std::vector<Move>& mov
 
 // ---- The messages ---------------------------------------------------------------------------
 
-TEST(SolverMessages, AQuestionAndAWayReadBackAsTheyWere) {
-    const AdviceRequest asked{0x0102030405060708, PuzzleMode::Boa,
-                              Walked(PuzzleMode::Boa, {Move::Up, Move::TopRight}),
-                              std::vector{Move::TopLeft, Move::Down}, 300};
-    const std::optional<AdviceRequest> read = DecodeRequest(EncodeRequest(asked));
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->ticket, asked.ticket);
-    EXPECT_EQ(read->mode, asked.mode);
-    EXPECT_EQ(read->board, asked.board);
-    EXPECT_EQ(read->known, asked.known);
-    EXPECT_EQ(read->lowest, asked.lowest);
-
-    AdviceRequest unknown = asked;
+// Each kind of question, and each kind of answer, reads back as it was.
+TEST(SolverMessages, QuestionsAndWaysReadBackAsTheyWere) {
+    const AdviceRequest way{0x0102030405060708, PuzzleMode::Boa,
+                            Walked(PuzzleMode::Boa, {Move::Up, Move::TopRight}),
+                            std::vector{Move::TopLeft, Move::Down}, 300};
+    AdviceRequest unknown = way;
     unknown.known.reset();
-    EXPECT_FALSE(DecodeRequest(EncodeRequest(unknown))->known);
+    AdviceRequest band{7, PuzzleMode::Asps, Walked(PuzzleMode::Asps, {Move::Up}), std::nullopt, 0};
+    band.band = LevelBand(4);
+    band.seed = 0xFEDCBA9876543210;
+    AdviceRequest day = band;
+    day.band.reset();
+    day.seed = 0;
+    day.day = CalendarDate{2028, 2, 29};
+    for (const AdviceRequest& asked : {way, unknown, band, day}) {
+        SCOPED_TRACE(asked.ticket);
+        const std::optional<AdviceRequest> read = DecodeRequest(EncodeRequest(asked));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->ticket, asked.ticket);
+        EXPECT_EQ(read->mode, asked.mode);
+        EXPECT_EQ(read->board, asked.board);
+        EXPECT_EQ(read->known, asked.known);
+        EXPECT_EQ(read->lowest, asked.lowest);
+        EXPECT_EQ(read->band, asked.band);
+        EXPECT_EQ(read->seed, asked.seed);
+        EXPECT_EQ(read->day, asked.day);
+    }
 
     const Advice found{~std::uint64_t{0}, {Move::BottomRight, Move::Up}, true};
     EXPECT_EQ(DecodeAdvice(EncodeAdvice(found)), found);
+    const Advice made{5, {Move::Down}, true, Walked(PuzzleMode::Asps, {Move::Up})};
+    EXPECT_EQ(DecodeAdvice(EncodeAdvice(made)), made);
+    EXPECT_EQ(DecodeAdvice(EncodeAdvice({5, {}, false, made.made})),
+              (Advice{5, {}, false, made.made}));
 }
 
 TEST(SolverMessages, BytesThatBreakARuleAreNotTaken) {
     const AdviceRequest asked{9, PuzzleMode::Asps, Walked(PuzzleMode::Asps, {Move::Up}),
                               std::vector{Move::Down}, 1};
     const std::vector<std::uint8_t> good = EncodeRequest(asked);
+    AdviceRequest bandAsked = asked;
+    bandAsked.known.reset();
+    bandAsked.band = LevelBand(0);
+    const std::vector<std::uint8_t> band = EncodeRequest(bandAsked);
+    AdviceRequest dayAsked = asked;
+    dayAsked.known.reset();
+    dayAsked.day = CalendarDate{2026, 12, 18};
+    const std::vector<std::uint8_t> day = EncodeRequest(dayAsked);
     constexpr std::size_t Mode = 8;
     constexpr std::size_t FirstTile = 9;
-    constexpr std::size_t KnownFlag = 27;
-    const auto changed = [&](std::size_t at, std::uint8_t value) {
-        std::vector<std::uint8_t> bytes = good;
+    constexpr std::size_t What = 27;
+    const auto changed = [](std::vector<std::uint8_t> bytes, std::size_t at, std::uint8_t value) {
         bytes[at] = value;
         return bytes;
     };
@@ -87,17 +111,20 @@ TEST(SolverMessages, BytesThatBreakARuleAreNotTaken) {
     };
     const std::vector<Case> requests{
         {"nothing", {}},
-        {"cut short", std::vector(good.begin(), good.begin() + KnownFlag)},
-        {"a third mode", changed(Mode, 2)},
-        {"a code above 15", changed(FirstTile + 3, 16)},
-        {"two empty cells", changed(FirstTile + (good[FirstTile] == 0 ? 1 : 0), 0)},
-        {"a flag that is neither", changed(KnownFlag, 2)},
-        {"a seventh move", changed(KnownFlag + 1, 6)},
-        {"moves with no way known",
-         [&] {
-             std::vector<std::uint8_t> bytes = changed(KnownFlag, 0);
-             return bytes;
-         }()},
+        {"cut short", std::vector(good.begin(), good.begin() + What)},
+        {"a third mode", changed(good, Mode, 2)},
+        {"a code above 15", changed(good, FirstTile + 3, 16)},
+        {"two empty cells", changed(good, FirstTile + (good[FirstTile] == 0 ? 1 : 0), 0)},
+        {"a fifth kind of question", changed(good, What, 4)},
+        {"a seventh move", changed(good, What + 1, 6)},
+        {"moves with no way known", changed(good, What, 0)},
+        {"a band cut short", std::vector(band.begin(), band.end() - 1)},
+        {"a band no level has", changed(band, What + 2, 11)},
+        {"a day cut short", std::vector(day.begin(), day.end() - 1)},
+        {"a thirteenth month", changed(day, What + 3, 13)},
+        {"month 0", changed(day, What + 3, 0)},
+        {"day 0", changed(day, What + 4, 0)},
+        {"a 32nd day", changed(day, What + 4, 32)},
     };
     for (const Case& request : requests) {
         EXPECT_FALSE(DecodeRequest(request.bytes)) << request.what;
@@ -105,12 +132,14 @@ TEST(SolverMessages, BytesThatBreakARuleAreNotTaken) {
 
     const std::vector<std::uint8_t> way = EncodeAdvice({9, {Move::Up}, false});
     EXPECT_FALSE(DecodeAdvice(std::vector(way.begin(), way.begin() + 8))) << "cut short";
-    std::vector<std::uint8_t> fewest = way;
-    fewest[8] = 7;
-    EXPECT_FALSE(DecodeAdvice(fewest)) << "a flag that is neither";
-    std::vector<std::uint8_t> move = way;
-    move.back() = 200;
-    EXPECT_FALSE(DecodeAdvice(move)) << "not a move";
+    EXPECT_FALSE(DecodeAdvice(changed(way, 8, 7))) << "a flag that is neither";
+    EXPECT_FALSE(DecodeAdvice(changed(way, way.size() - 1, 200))) << "not a move";
+    const std::vector<std::uint8_t> made =
+        EncodeAdvice({9, {Move::Up}, true, Walked(PuzzleMode::Asps, {Move::Up})});
+    EXPECT_FALSE(DecodeAdvice(std::vector(made.begin(), made.begin() + 20))) << "a board cut short";
+    EXPECT_FALSE(DecodeAdvice(changed(made, FirstTile + 2, 17))) << "a board's code above 15";
+    EXPECT_FALSE(DecodeAdvice(changed(changed(made, FirstTile, 0), FirstTile + 1, 0)))
+        << "a board of two empty cells";
 }
 
 // ---- One worker -----------------------------------------------------------------------------
@@ -181,6 +210,48 @@ TEST_F(SolverWorkerTest, AKnownWayAtTheLowestIsTheAnswer) {
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_TRUE(posted[0].fewest);
     EXPECT_EQ(posted[0].moves.size(), 3u);
+}
+
+// A new board waits for the game's tables, however many first ones come: its par is then
+// proven, and the board comes with its shortest way.
+TEST_F(SolverWorkerTest, ANewBoardOfABandIsMadeOnTheGamesTables) {
+    AdviceRequest asked{8, PuzzleMode::Boa, Walked(PuzzleMode::Boa, {Move::Up}), std::nullopt, 0};
+    asked.band = LevelBand(0);
+    asked.seed = 3;
+    worker.Ask(asked);
+    ASSERT_TRUE(worker.TakeTables(PuzzleMode::Boa, TableKind::First, Tables(PuzzleMode::Boa)));
+    EXPECT_TRUE(posted.empty());
+    EXPECT_FALSE(worker.Answered());
+
+    ASSERT_TRUE(worker.TakeTables(PuzzleMode::Boa, TableKind::Game, Tables(PuzzleMode::Boa)));
+    EXPECT_TRUE(worker.Answered());
+    ASSERT_EQ(posted.size(), 1u);
+    const Advice& made = posted[0];
+    EXPECT_EQ(made.ticket, 8u);
+    EXPECT_TRUE(made.fewest);
+    ASSERT_TRUE(made.made);
+    EXPECT_NE(*made.made, asked.board);
+    EXPECT_TRUE(Solves(*made.made, PuzzleMode::Boa, made.moves));
+    EXPECT_TRUE(asked.band->Holds(static_cast<int>(made.moves.size()))) << made.moves.size();
+}
+
+// The puzzle of a day is the board the desktop's game makes for that date, whatever tables
+// the worker has (PuzzleMakerTest pins it too).
+TEST_F(SolverWorkerTest, ThePuzzleOfADayIsTheDesktopsBoard) {
+    ASSERT_TRUE(worker.TakeTables(PuzzleMode::Asps, TableKind::Game, Tables(PuzzleMode::Asps)));
+    AdviceRequest asked{9, PuzzleMode::Asps, Walked(PuzzleMode::Asps, {Move::Up}), std::nullopt, 0};
+    asked.day = CalendarDate{2026, 12, 18};
+    worker.Ask(asked);
+    EXPECT_TRUE(worker.Answered());
+    ASSERT_EQ(posted.size(), 1u);
+    ASSERT_TRUE(posted[0].made);
+    std::string codes;
+    for (int i = 0; i < 16; ++i) {
+        codes += "0123456789abcdef"[(*posted[0].made)(i / 4, i % 4)];
+    }
+    EXPECT_EQ(codes, "da63ee0751af96b2");
+    EXPECT_TRUE(DailyBand.Holds(static_cast<int>(posted[0].moves.size())));
+    EXPECT_TRUE(Solves(*posted[0].made, PuzzleMode::Asps, posted[0].moves));
 }
 
 // ---- The advisor ----------------------------------------------------------------------------

@@ -65,6 +65,9 @@
     mnuPlay: qsTranslate('kelmory::GameWindow', '&Play'),
     mnuHint: qsTranslate('kelmory::GameWindow', '&Hint'),
     mnuSolve: qsTranslate('kelmory::GameWindow', '&Solve'),
+    mnuLevels: qsTranslate('kelmory::GameWindow', '&Levels'),
+    mnuDaily: qsTranslate('kelmory::GameWindow', 'Puzzle of the &Day'),
+    mnuCopyResult: qsTranslate('kelmory::GameWindow', '&Copy Result'),
     mnuView: qsTranslate('kelmory::GameWindow', '&View'),
     mnuMarks: qsTranslate('kelmory::GameWindow', '&Marks on the Tiles'),
     mnuHelp: qsTranslate('kelmory::GameWindow', '&Help'),
@@ -108,6 +111,21 @@
       }
     }
     document.querySelector('#fileBox .title').textContent = qsTranslate('Page', 'Load Puzzle');
+  }
+
+  // The levels' items, with the bands of par the game has once it runs; until then, those
+  // the page's HTML holds.
+  const levelNames = ['&1 Beginner, par %1 to %2', '&2 Easy, par %1 to %2',
+    '&3 Medium, par %1 to %2', '&4 Hard, par %1 to %2', '&5 Expert, par %1 to %2'];
+  function showLevelCaptions(parOf) {
+    levelNames.forEach((name, level) => {
+      showCaption(`mnuLevel_${level}`, qsTranslate('kelmory::GameWindow', name)
+        .replace('%1', parOf(level, 0)).replace('%2', parOf(level, 1)));
+    });
+  }
+  if (language !== 'en') {
+    showLevelCaptions((level, highest) =>
+      element(`mnuLevel_${level}`).textContent.match(/(\d+)\D+(\d+)$/)[highest + 1]);
   }
 
   // Calls into the game once it is running; before that a click does nothing, as it does
@@ -291,6 +309,14 @@
   }
   menuItem('mnuHint', () => game('hint'));
   menuItem('mnuSolve', () => game('solve'));
+  const levelItems = Array.from(document.querySelectorAll('[id^=mnuLevel_]'));
+  levelItems.forEach((item, level) => menuItem(item.id, () => game('level_puzzle', level)));
+  // Today in the player's own calendar, as the desktop takes it from the system's.
+  menuItem('mnuDaily', () => {
+    const today = new Date();
+    game('puzzle_of_the_day', today.getFullYear(), today.getMonth() + 1, today.getDate());
+  });
+  menuItem('mnuCopyResult', copyResult);
   menuItem('mnuAbout', showAbout);
 
   // View › Marks on the Tiles: each Asps tile's dots, for a player who cannot tell the
@@ -383,7 +409,7 @@
       accessKeys[code] = action;
     }
   }
-  for (const menu of ['mnuMode', 'mnuPlay', 'mnuView', 'mnuHelp']) {
+  for (const menu of ['mnuMode', 'mnuPlay', 'mnuLevels', 'mnuView', 'mnuHelp']) {
     accessKey(menu, () => openMenu(element(menu), true));
   }
   accessKey('fraRotateCaption', () => focusFirst(...topButtons));
@@ -554,22 +580,69 @@
   }
   window.addEventListener('hashchange', openLink);
 
+  // The page's own address with a puzzle's link as its fragment.
+  function linkTo(fragment) {
+    return window.location.href.split('#')[0] + '#' + fragment;
+  }
+
+  // Puts `text` on the clipboard: by the Clipboard API, or where the browser has none or
+  // refuses it (a page not served securely, an older browser), by copying a selected text
+  // as Ctrl+C would. False when neither worked.
+  async function toClipboard(text) {
+    try {
+      await navigator.clipboard.writeText(text);
+      return true;
+    } catch {
+      // the older way below
+    }
+    const focused = document.activeElement;
+    const area = document.createElement('textarea');
+    area.value = text;
+    area.setAttribute('readonly', '');
+    area.className = 'spoken';
+    document.body.append(area);
+    area.select();
+    let copied = false;
+    try {
+      copied = document.execCommand('copy');
+    } catch {
+      copied = false;
+    }
+    area.remove();
+    focused?.focus({ preventScroll: true });
+    return copied;
+  }
+
   // The link of the puzzle as it stands, on the clipboard.
   async function copyLink() {
     if (!running) {
       return;
     }
-    const fragment = Module.ccall('kelmory_puzzle_link', 'string', [], []);
-    const link = window.location.href.split('#')[0] + '#' + fragment;
-    let said = qsTranslate('Page', 'The link to this puzzle is on the clipboard.');
-    try {
-      await navigator.clipboard.writeText(link);
-    } catch (error) {
-      said = qsTranslate('Page', 'The link could not be put on the clipboard:\n%1')
-        .replace('%1', link);
-    }
+    const link = linkTo(Module.ccall('kelmory_puzzle_link', 'string', [], []));
+    const said = await toClipboard(link)
+      ? qsTranslate('Page', 'The link to this puzzle is on the clipboard.')
+      : qsTranslate('Page', 'The link could not be put on the clipboard:\n%1').replace('%1', link);
     const box = element('aboutMessageBox');
     openBox(box, aboutTexts.title, said, false, () => box.close());
+  }
+
+  // Levels › Copy Result: how the day's puzzle went, and its link, to post anywhere. The
+  // status line says for a moment that it is on the clipboard (and a screen reader hears it);
+  // where nothing could be put there, a box shows the text to copy by hand.
+  async function copyResult() {
+    const result = running ? Module.ccall('kelmory_daily_result', 'string', [], []) : '';
+    if (!result) {
+      return;
+    }
+    const text = result + '\n' + linkTo(Module.ccall('kelmory_daily_link', 'string', [], []));
+    if (await toClipboard(text)) {
+      showNote(qsTranslate('Page', 'The result is on the clipboard.'));
+    } else {
+      const box = element('aboutMessageBox');
+      openBox(box, aboutTexts.title,
+              qsTranslate('Page', 'The result could not be put on the clipboard:\n%1')
+                .replace('%1', text), false, () => box.close());
+    }
   }
 
   // ---- Playing offline --------------------------------------------------------------------
@@ -622,6 +695,24 @@
 
   // ---- What the game shows ----------------------------------------------------------------
 
+  // The status line: the game's words, or for a few seconds a note of the page's own, until
+  // the game's words change.
+  const statusLabel = element('lblStatus');
+  let gameStatus = '';
+  let noteTimer = null;
+  function showStatus(status) {
+    gameStatus = status;
+    clearTimeout(noteTimer);
+    noteTimer = null;
+    statusLabel.textContent = status;
+  }
+  function showNote(note) {
+    clearTimeout(noteTimer);
+    statusLabel.textContent = note;
+    element('puzzleNews').textContent = note;
+    noteTimer = setTimeout(() => showStatus(gameStatus), 5000);
+  }
+
   window.Module = {
     page: {
       showSplash(showing) {
@@ -640,7 +731,14 @@
           item.setAttribute('aria-checked', String(state.checkedMode === mode)));
         element('mnuHint').disabled = !state.hint;
         element('mnuSolve').disabled = !state.solve;
-        element('lblStatus').textContent = state.status;
+        for (const item of [...levelItems, element('mnuDaily')]) {
+          item.disabled = !state.levels;
+        }
+        element('mnuCopyResult').disabled = !state.result;
+        element('sbrStatus').toggleAttribute('data-making', state.making);
+        if (state.status !== gameStatus || noteTimer === null) {
+          showStatus(state.status);
+        }
         unsaved = state.unsaved;
       },
       showDialog(title, text, question) {
@@ -702,6 +800,7 @@
       for (const [source, text] of Object.entries(translated.Game ?? {})) {
         gameWithText('translation', ['string', 'string'], [source, text]);
       }
+      showLevelCaptions((level, highest) => Module['_kelmory_level_par'](level, highest));
       showMarks(storedMarks());
       game('touch_layout', touchLayout.matches ? 1 : 0);
       openLink();
