@@ -16,6 +16,13 @@ const std::vector<const char*>& GameTextSources() {
     static const std::vector<const char*> sources = {
         "%1", // the application's title, as the title of its messages
         QT_TRANSLATE_NOOP("Game", "Unable to create Direct3D device."),
+        QT_TRANSLATE_NOOP("Game", "Your record of puzzles solved could not be read. It has "
+                                  "been kept as it was, as %1, and a new record has begun."),
+        QT_TRANSLATE_NOOP("Game", "The puzzle you solved could not be added to your record:"
+                                  "\r\n%1\r\nThe game keeps it and adds it with the next "
+                                  "puzzle you solve."),
+        QT_TRANSLATE_NOOP("Game", "Your record of puzzles solved cannot be kept here: it lasts "
+                                  "only until the game ends."),
         QT_TRANSLATE_NOOP("Game", "Unable to create vertex buffer."),
         QT_TRANSLATE_NOOP("Game", "The 3D device failed while drawing the puzzle:\r\n%1\r\n"
                                   "The game has to end."),

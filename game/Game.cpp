@@ -347,6 +347,7 @@ bool Game::TakeOverPuzzle(const SavedPuzzle& puzzle) {
     }
     mode_ = puzzle.mode;
     BoardReplaced();
+    began_ = PuzzleStart{PuzzleOrigin::Loaded};
     return true;
 }
 
@@ -383,6 +384,10 @@ bool Game::Tick(GameTime now) {
     }
     if (phase_ == GamePhase::Splash && started_ && now >= splashEnds_) {
         EndSplash();
+    }
+    if (phase_ == GamePhase::Ready && !puzzleShown_) {
+        puzzleShown_ = true; // a new board is shown at this tick
+        puzzleShownAt_ = now;
     }
     if (phase_ == GamePhase::Ready) {
         Advance(now);
@@ -458,8 +463,27 @@ void Game::CompletionCheck() {
             dailyResult_ = DailyResultText(mode_, *day_, movesMade_, par_->moves, helped_);
         }
         solving_ = false;
+        RecordSolved();
         Ask(DialogKind::Solved);
     }
+}
+
+void Game::RecordSolved() {
+    if (!options_.records || !options_.wallClock) {
+        return;
+    }
+    RecordEntry entry;
+    entry.solvedAt = options_.wallClock();
+    entry.mode = mode_;
+    entry.start = began_;
+    entry.moves = movesMade_;
+    if (par_ && par_->exact) {
+        entry.par = par_->moves;
+    }
+    entry.helped = helped_;
+    entry.taken = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::max(GameTime{}, lastTick_ - puzzleShownAt_));
+    options_.records->Add(entry);
 }
 
 std::optional<GameTime> Game::NextTick() const {

@@ -25,6 +25,7 @@
 #include "game/Animation.h"
 #include "game/GameText.h"
 #include "model/BoardFrame.h"
+#include "records/RecordStore.h"
 #include "savefile/PuzzleFileCodec.h"
 #include "solver/Advisor.h"
 #include "solver/Route.h"
@@ -32,6 +33,7 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,6 +93,10 @@ struct GameOptions {
     GameTime splashTime = std::chrono::seconds(2);
     // The solver; without it there is no hint, no solving and no par.
     std::shared_ptr<Advisor> advisor = nullptr;
+    // Where each puzzle solved is kept, dated by the wall clock (the player's local date and
+    // time); nothing is kept without both.
+    RecordStore* records = nullptr;
+    std::function<DateTime()> wallClock = nullptr;
 };
 
 class Game {
@@ -212,6 +218,8 @@ public:
     std::optional<CalendarDate> MakingDay() const { return makingDay_; }
     // The level of the puzzle on the board, when it was made for one.
     std::optional<int> Level() const { return level_; }
+    // How the puzzle on the board came there: the record of it says so once it is solved.
+    const PuzzleStart& Began() const { return began_; }
     // The day whose puzzle is on the board, if it is one.
     std::optional<CalendarDate> Day() const { return day_; }
     // A short text of how the last puzzle of the day solved went, for the player to post:
@@ -267,6 +275,8 @@ private:
     void StepAnimation();
     void FinishMove(const Animation& animation);
     void CompletionCheck();
+    // Gives the record's store the puzzle just solved.
+    void RecordSolved();
     void Ask(DialogKind kind) { dialog_ = MessageFor(kind); }
 
     void EndSplash();
@@ -338,6 +348,9 @@ private:
     std::optional<CalendarDate> makingDay_; // the day the solver is making the puzzle of
     std::optional<CalendarDate> day_;       // the day of the puzzle on the board
     std::optional<std::string> dailyResult_;
+    PuzzleStart began_;          // how the puzzle on the board came there
+    GameTime puzzleShownAt_{};   // when it was first on screen: the time it takes counts from here
+    bool puzzleShown_ = false;   // whether it has been on screen yet
     std::uint64_t hintTicket_ = 0;
     std::size_t hintAskedAt_ = 0;          // the log's length when the hint lane was asked
     std::optional<std::size_t> checkedAt_; // the log's length when it answered

@@ -174,4 +174,22 @@ Dialog FileMessage(DialogKind kind, const std::string& fileName, const std::stri
     }
 }
 
+GameText RecordNoticeText(const RecordNotice& notice) {
+    switch (notice.kind) {
+    case RecordNotice::Kind::KeptAside:
+        return {"Your record of puzzles solved could not be read. It has been kept as it was, "
+                "as %1, and a new record has begun.",
+                {notice.detail}};
+    case RecordNotice::Kind::NotWritten:
+        return {"The puzzle you solved could not be added to your record:\r\n%1\r\n"
+                "The game keeps it and adds it with the next puzzle you solve.",
+                {notice.detail}};
+    case RecordNotice::Kind::NotKept:
+        break;
+    }
+    return {"Your record of puzzles solved cannot be kept here: it lasts only until the game "
+            "ends.",
+            {}};
+}
+
 } // namespace kelmory

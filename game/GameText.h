@@ -9,6 +9,7 @@
 // CR LF, as the game has always written them; a front end shows each as one break.
 
 #include "model/SliderHandling.h"
+#include "records/RecordStore.h"
 #include "solver/Levels.h"
 
 #include <functional>
@@ -99,6 +100,9 @@ GameText DailyStatusText(CalendarDate day, int moves, int par, bool helped);
 // How a puzzle of the day went, in the words of the game's own language, to be posted
 // anywhere: "Kelmory · Asps · 2026-12-18 · 34 moves (par 31)".
 std::string DailyResultText(PuzzleMode mode, CalendarDate day, int moves, int par, bool helped);
+
+// What the player is told of the record of puzzles solved, under the game's name as title.
+GameText RecordNoticeText(const RecordNotice& notice);
 
 // The dialogs, each with its own title and text.
 Dialog MessageFor(DialogKind kind);                     // the ones that name nothing

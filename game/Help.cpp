@@ -19,6 +19,8 @@ void Game::PuzzleStarted(std::optional<std::vector<Move>> shortest) {
     day_.reset();
     movesMade_ = 0;
     helped_ = false;
+    began_ = PuzzleStart{};
+    puzzleShown_ = false;
     par_.reset();
     route_.reset();
     log_.clear();
@@ -135,6 +137,11 @@ void Game::TakeOverMade(const Advice& advice) {
     PuzzleStarted(advice.moves);
     level_ = level;
     day_ = day;
+    if (day) {
+        began_ = PuzzleStart{PuzzleOrigin::Daily, 0, *day};
+    } else if (level) {
+        began_ = PuzzleStart{PuzzleOrigin::Level, *level};
+    }
     puzzleSaved_ = false;
 }
 

@@ -70,7 +70,13 @@ protected:
     explicit GameStory(std::shared_ptr<TableShelf> solverTables)
         : GameStory(std::make_shared<BackgroundAdvisor>(std::move(solverTables))) {}
     explicit GameStory(std::shared_ptr<Advisor> advisor)
-        : game{GameOptions{&random, 2s, std::move(advisor)}} {
+        : GameStory(GameOptions{nullptr, 2s, std::move(advisor)}) {}
+    // A game with these options, its draws the story's own.
+    explicit GameStory(GameOptions options)
+        : game{[this, &options] {
+              options.random = &random;
+              return std::move(options);
+          }()} {
         game.SetRefreshInterval(Refresh);
     }
 

@@ -6,6 +6,7 @@
 // status line says how the player is doing.
 
 #include "GameStory.h"
+#include "MadePuzzles.h"
 #include "solver/InTurnAdvisor.h"
 #include "solver/Search.h"
 
@@ -13,20 +14,6 @@
 
 namespace kelmory::testing {
 namespace {
-
-// The solved Boa after `moves`.
-TileGrid BoaAfter(std::initializer_list<Move> moves) {
-    SliderHandling model;
-    model.SetSolvedGrid(PuzzleMode::Boa);
-    for (Move move : moves) {
-        model.MakeMove(move);
-    }
-    return model.Grid();
-}
-
-// Three moves out, and five.
-const TileGrid ThreeOut = BoaAfter({Move::Up, Move::TopLeft, Move::Up});
-const TileGrid FiveOut = BoaAfter({Move::Up, Move::TopLeft, Move::Up, Move::BottomRight, Move::Up});
 
 class Help : public GameStory {
 protected:
@@ -200,30 +187,6 @@ TEST_F(Help, APuzzleOfALevelComesWithItsParInTheBand) {
     game.Reply(true);
     EXPECT_EQ(game.Level(), std::nullopt) << "a scramble, not a level's puzzle";
 }
-
-// An advisor that makes every puzzle asked for as the same board, three moves from solved,
-// and answers nothing else.
-class ThreeOutMaker final : public Advisor {
-public:
-    void Prepare(PuzzleMode) override {}
-    void Ask(Lane, AdviceRequest request) override {
-        if (request.band || request.day) {
-            asked.push_back(request);
-            waiting_.push_back(Advice{request.ticket,
-                                      {Move::Down, Move::TopRight, Move::Down},
-                                      true,
-                                      ThreeOut});
-        }
-    }
-    void Stop(Lane) override { waiting_.clear(); }
-    bool Working() const override { return !waiting_.empty(); }
-    std::vector<Advice> Collect() override { return std::exchange(waiting_, {}); }
-
-    std::vector<AdviceRequest> asked;
-
-private:
-    std::vector<Advice> waiting_;
-};
 
 class Daily : public Help {
 protected:
