@@ -68,6 +68,7 @@
     mnuLevels: qsTranslate('kelmory::GameWindow', '&Levels'),
     mnuDaily: qsTranslate('kelmory::GameWindow', 'Puzzle of the &Day'),
     mnuCopyResult: qsTranslate('kelmory::GameWindow', '&Copy Result'),
+    mnuRecords: qsTranslate('Page', '&Records'),
     mnuView: qsTranslate('kelmory::GameWindow', '&View'),
     mnuMarks: qsTranslate('kelmory::GameWindow', '&Marks on the Tiles'),
     mnuHelp: qsTranslate('kelmory::GameWindow', '&Help'),
@@ -111,6 +112,31 @@
       }
     }
     document.querySelector('#fileBox .title').textContent = qsTranslate('Page', 'Load Puzzle');
+    const recordsTexts = {
+      recordsCaption: qsTranslate('Page', 'Records'),
+      recordsNotKept: qsTranslate('Page',
+        'This browser keeps no records for the page: they last until the page is closed.'),
+      recordsAsps: qsTranslate('kelmory::GameWindow', '&Asps').replace('&', ''),
+      recordsBoa: qsTranslate('kelmory::GameWindow', '&Boa').replace('&', ''),
+      legendPar: qsTranslate('Page', 'Par'),
+      legendOver: qsTranslate('Page', 'Moves over par'),
+      legendUnproven: qsTranslate('Page', 'Par not proven'),
+      cmdRecordsOK: qsTranslate('Page', 'OK'),
+    };
+    for (const [id, text] of Object.entries(recordsTexts)) {
+      element(id).textContent = text;
+    }
+    const figureNames = {
+      solved: qsTranslate('Page', 'Puzzles solved'),
+      bestOverPar: qsTranslate('Page', 'Best moves over par'),
+      averageOverPar: qsTranslate('Page', 'Average moves over par'),
+      dailySolved: qsTranslate('Page', 'Daily puzzles solved'),
+      longestRun: qsTranslate('Page', 'Longest run of days'),
+      presentRun: qsTranslate('Page', 'Present run of days'),
+    };
+    for (const [figure, name] of Object.entries(figureNames)) {
+      document.querySelector(`#recordsFigures tr[data-figure=${figure}] th`).textContent = name;
+    }
   }
 
   // The levels' items, with the bands of par the game has once it runs; until then, those
@@ -317,6 +343,7 @@
     game('puzzle_of_the_day', today.getFullYear(), today.getMonth() + 1, today.getDate());
   });
   menuItem('mnuCopyResult', copyResult);
+  menuItem('mnuRecords', () => game('show_records'));
   menuItem('mnuAbout', showAbout);
 
   // View › Marks on the Tiles: each Asps tile's dots, for a player who cannot tell the
@@ -678,6 +705,112 @@
     }
   });
 
+  // ---- The player's record ----------------------------------------------------------------
+  // The game sums up each mode's record (recordsOfMode), then opens the window (showRecords).
+  // Esc closes it, as OK does; the keyboard goes back to the Levels menu's title.
+
+  const recordsWindow = element('frmRecords');
+  const modeNames = [element('recordsAsps').textContent, element('recordsBoa').textContent];
+  const recordsOfModes = [];
+  const svgNamespace = 'http://www.w3.org/2000/svg';
+  const figureFormat = new Intl.NumberFormat(language, { maximumFractionDigits: 0 });
+  const averageFormat = new Intl.NumberFormat(language,
+                                              { minimumFractionDigits: 1, maximumFractionDigits: 1 });
+
+  function svgElement(name, attributes, text) {
+    const made = document.createElementNS(svgNamespace, name);
+    for (const [attribute, value] of Object.entries(attributes)) {
+      made.setAttribute(attribute, String(value));
+    }
+    if (text !== undefined) {
+      made.textContent = text;
+    }
+    return made;
+  }
+
+  // The chart of one mode's last puzzles solved, the oldest at the left: for each a bar of
+  // its moves, grey up to par and dark above it; a bar without par is drawn as an outline.
+  // The grid's lines every ten moves (twenty past sixty), labelled at the left.
+  function drawChart(figure, mode, points) {
+    const svg = figure.querySelector('svg');
+    const [left, right, top, bottom] = [24, 296, 6, 100];
+    const highest = Math.max(10, ...points.map((point) => Math.max(point.moves, point.par ?? 0)));
+    const step = highest > 60 ? 20 : 10;
+    const ceiling = Math.ceil(highest / step) * step;
+    const y = (moves) => bottom - (bottom - top) * moves / ceiling;
+    const slot = (right - left) / 30;
+    const drawn = [];
+    for (let moves = 0; moves <= ceiling; moves += step) {
+      drawn.push(svgElement('line', { class: 'grid', x1: left, x2: right, y1: y(moves), y2: y(moves) }));
+      drawn.push(svgElement('text', { class: 'axis', x: left - 3, y: y(moves) + 3 },
+                            figureFormat.format(moves)));
+    }
+    points.forEach((point, at) => {
+      const x = left + at * slot + slot * 0.15;
+      const width = slot * 0.7;
+      const bar = (kind, from, to) => svgElement('rect', {
+        class: kind, x, width, y: y(to), height: Math.max(y(from) - y(to), 0),
+      });
+      if (point.par === null) {
+        drawn.push(bar('unproven', 0, point.moves));
+      } else {
+        drawn.push(bar('par', 0, Math.min(point.moves, point.par)));
+        if (point.moves > point.par) {
+          drawn.push(bar('over', point.par, point.moves));
+        }
+      }
+    });
+    if (points.length === 0) {
+      drawn.push(svgElement('text', { class: 'empty', x: (left + right) / 2, y: (top + bottom) / 2 },
+                            qsTranslate('Page', 'No puzzle solved yet.')));
+    }
+    svg.replaceChildren(...drawn);
+    const caption = qsTranslate('Page', '%1: moves against par, the oldest first')
+      .replace('%1', modeNames[mode]);
+    figure.querySelector('figcaption').textContent = caption;
+    const said = points.map((point) => (point.par === null
+      ? qsTranslate('Page', '%1 moves, par not proven').replace('%1', figureFormat.format(point.moves))
+      : qsTranslate('Page', '%1 moves, par %2').replace('%1', figureFormat.format(point.moves))
+        .replace('%2', figureFormat.format(point.par))));
+    svg.setAttribute('aria-label', points.length === 0
+      ? caption + '. ' + qsTranslate('Page', 'No puzzle solved yet.')
+      : caption + ': ' + said.join('; ') + '.');
+  }
+
+  function showRecords(kept) {
+    for (const row of document.querySelectorAll('#recordsFigures tbody tr')) {
+      const figure = row.dataset.figure;
+      row.querySelectorAll('td').forEach((cell, mode) => {
+        const value = recordsOfModes[mode]?.[figure] ?? null;
+        cell.textContent = value === null ? '\u2013'
+          : (figure === 'averageOverPar' ? averageFormat : figureFormat).format(value);
+      });
+    }
+    for (const figure of document.querySelectorAll('.recordsChart')) {
+      const mode = Number(figure.dataset.mode);
+      drawChart(figure, mode, recordsOfModes[mode]?.lastSolved ?? []);
+    }
+    element('recordsNotKept').hidden = kept;
+    closeMenu();
+    if (!recordsWindow.open) {
+      recordsWindow.showModal();
+    }
+    element('cmdRecordsOK').focus();
+  }
+  element('cmdRecordsOK').addEventListener('click', () => recordsWindow.close());
+  recordsWindow.addEventListener('close', () => element('mnuLevels').focus());
+
+  // Told once, over whatever is open: the record was damaged and is kept aside, or the
+  // browser keeps none.
+  function recordsNotice(kind, detail) {
+    const said = kind === 0
+      ? qsTranslate('Page', 'The record of puzzles solved could not be read. It is kept aside in the browser\'s storage as "%1", and a new record begun.')
+        .replace('%1', detail)
+      : qsTranslate('Page', 'This browser keeps no records for the page: the puzzles solved are kept only until the page is closed.');
+    const box = element('aboutMessageBox');
+    openBox(box, aboutTexts.title, said, false, () => box.close());
+  }
+
   // ---- The end ----------------------------------------------------------------------------
 
   element('cmdPlayAgain').addEventListener('click', () => window.location.reload());
@@ -776,6 +909,11 @@
         element('endScreen').hidden = false;
         element('cmdPlayAgain').focus();
       },
+      recordsOfMode(mode, figures) {
+        recordsOfModes[mode] = figures;
+      },
+      showRecords,
+      recordsNotice,
       setAbout(texts) {
         aboutTexts = texts;
         element('aboutCaption').textContent = texts.caption;
