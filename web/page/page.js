@@ -731,9 +731,13 @@
   // The chart of one mode's last puzzles solved, the oldest at the left: for each a bar of
   // its moves, grey up to par and dark above it; a bar without par is drawn as an outline.
   // The grid's lines every ten moves (twenty past sixty), labelled at the left.
+  // Drawn at the chart's own size, once it shows: its figures as large as the window's.
   function drawChart(figure, mode, points) {
     const svg = figure.querySelector('svg');
-    const [left, right, top, bottom] = [24, 296, 6, 100];
+    const width = Math.round(svg.getBoundingClientRect().width) || 300;
+    const height = window.innerHeight < 640 ? 84 : 110; // on a low screen, all of it at once
+    svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
+    const [left, right, top, bottom] = [26, width - 6, 8, height - 8];
     const highest = Math.max(10, ...points.map((point) => Math.max(point.moves, point.par ?? 0)));
     const step = highest > 60 ? 20 : 10;
     const ceiling = Math.ceil(highest / step) * step;
@@ -742,7 +746,7 @@
     const drawn = [];
     for (let moves = 0; moves <= ceiling; moves += step) {
       drawn.push(svgElement('line', { class: 'grid', x1: left, x2: right, y1: y(moves), y2: y(moves) }));
-      drawn.push(svgElement('text', { class: 'axis', x: left - 3, y: y(moves) + 3 },
+      drawn.push(svgElement('text', { class: 'axis', x: left - 4, y: y(moves) + 4 },
                             figureFormat.format(moves)));
     }
     points.forEach((point, at) => {
@@ -786,16 +790,16 @@
           : (figure === 'averageOverPar' ? averageFormat : figureFormat).format(value);
       });
     }
-    for (const figure of document.querySelectorAll('.recordsChart')) {
-      const mode = Number(figure.dataset.mode);
-      drawChart(figure, mode, recordsOfModes[mode]?.lastSolved ?? []);
-    }
     element('recordsNotKept').hidden = kept;
     closeMenu();
     if (!recordsWindow.open) {
       recordsWindow.showModal();
     }
-    element('cmdRecordsOK').focus();
+    for (const figure of document.querySelectorAll('.recordsChart')) {
+      const mode = Number(figure.dataset.mode);
+      drawChart(figure, mode, recordsOfModes[mode]?.lastSolved ?? []);
+    }
+    element('cmdRecordsOK').focus({ preventScroll: true });
   }
   element('cmdRecordsOK').addEventListener('click', () => recordsWindow.close());
   recordsWindow.addEventListener('close', () => element('mnuLevels').focus());
