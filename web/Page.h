@@ -54,15 +54,14 @@ int kelmory_page_remove_text(const char* key);
 // the average moves over par, where any par was proven; the days whose puzzle was solved; the
 // longest and the present run of them; the moves and par of the last puzzles solved, the
 // oldest first, par -1 where it was not proven), for each mode; then the window itself,
-// saying whether the browser keeps the record.
+// with the game's words where the browser keeps no record ("" where it does).
 void kelmory_page_records_of_mode(int mode, int solved, int hasBest, int bestOverPar,
                                   int hasAverage, double averageOverPar, int dailySolved,
                                   int longestRun, int presentRun, const int* moves,
                                   const int* pars, int count);
-void kelmory_page_show_records(int kept);
-// What the page tells the player about the record, once: it was damaged and is kept aside
-// under `detail` (0), or the browser keeps no record (2); RecordNotice's kinds.
-void kelmory_page_records_notice(int kind, const char* detail);
+void kelmory_page_show_records(const char* notKept);
+// What the game tells the player of the record, once, under the game's name.
+void kelmory_page_records_notice(const char* text);
 // The About box's texts.
 void kelmory_page_set_about(const char* caption, const char* title, const char* version,
                             const char* credit, const char* disclaimer, const char* noSystemInfo);

@@ -113,10 +113,10 @@ mergeInto(LibraryManager.library, {
       lastSolved: points,
     });
   },
-  kelmory_page_show_records: function (kept) {
-    Module['page'].showRecords(kept !== 0);
+  kelmory_page_show_records: function (notKept) {
+    Module['page'].showRecords(UTF8ToString(notKept));
   },
-  kelmory_page_records_notice: function (kind, detail) {
-    Module['page'].recordsNotice(kind, UTF8ToString(detail));
+  kelmory_page_records_notice: function (text) {
+    Module['page'].recordsNotice(UTF8ToString(text));
   },
 });

@@ -286,7 +286,10 @@ void PageFrontEnd::ShowRecords() {
             stats.averageOverPar.value_or(0), stats.dailySolved, stats.longestRun,
             stats.presentRun, moves.data(), pars.data(), static_cast<int>(moves.size()));
     }
-    kelmory_page_show_records(Flag(records_.Kept()));
+    const std::string notKept =
+        records_.Kept() ? std::string()
+                        : Shown(RecordNoticeText(RecordNotice{RecordNotice::Kind::NotKept, {}}));
+    kelmory_page_show_records(notKept.c_str());
     Sync(); // reading may have found the record damaged
 }
 
@@ -374,8 +377,7 @@ void PageFrontEnd::TellOfRecords() {
         recordsNotice_ = records_.TakeNotice();
     }
     if (recordsNotice_ && game_.Phase() == GamePhase::Ready && !game_.OpenDialog()) {
-        kelmory_page_records_notice(static_cast<int>(recordsNotice_->kind),
-                                    recordsNotice_->detail.c_str());
+        kelmory_page_records_notice(Shown(RecordNoticeText(*recordsNotice_)).c_str());
         recordsNotice_.reset();
     }
 }

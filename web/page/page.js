@@ -114,8 +114,6 @@
     document.querySelector('#fileBox .title').textContent = qsTranslate('Page', 'Load Puzzle');
     const recordsTexts = {
       recordsCaption: qsTranslate('Page', 'Records'),
-      recordsNotKept: qsTranslate('Page',
-        'This browser keeps no records for the page: they last until the page is closed.'),
       recordsAsps: qsTranslate('kelmory::GameWindow', '&Asps').replace('&', ''),
       recordsBoa: qsTranslate('kelmory::GameWindow', '&Boa').replace('&', ''),
       legendPar: qsTranslate('Page', 'Par'),
@@ -773,15 +771,16 @@
       .replace('%1', modeNames[mode]);
     figure.querySelector('figcaption').textContent = caption;
     const said = points.map((point) => (point.par === null
-      ? qsTranslate('Page', '%1 moves, par not proven').replace('%1', figureFormat.format(point.moves))
-      : qsTranslate('Page', '%1 moves, par %2').replace('%1', figureFormat.format(point.moves))
+      ? qsTranslate('Page', 'moves %1, par not proven').replace('%1', figureFormat.format(point.moves))
+      : qsTranslate('Page', 'moves %1, par %2').replace('%1', figureFormat.format(point.moves))
         .replace('%2', figureFormat.format(point.par))));
     svg.setAttribute('aria-label', points.length === 0
       ? caption + '. ' + qsTranslate('Page', 'No puzzle solved yet.')
       : caption + ': ' + said.join('; ') + '.');
   }
 
-  function showRecords(kept) {
+  // `notKept` says that the browser keeps no record, or is empty.
+  function showRecords(notKept) {
     for (const row of document.querySelectorAll('#recordsFigures tbody tr')) {
       const figure = row.dataset.figure;
       row.querySelectorAll('td').forEach((cell, mode) => {
@@ -790,9 +789,11 @@
           : (figure === 'averageOverPar' ? averageFormat : figureFormat).format(value);
       });
     }
-    element('recordsNotKept').hidden = kept;
+    element('recordsNotKept').textContent = notKept;
+    element('recordsNotKept').hidden = notKept === '';
     closeMenu();
     if (!recordsWindow.open) {
+      element('mnuLevels').focus({ preventScroll: true }); // where the keyboard comes back to
       recordsWindow.showModal();
     }
     for (const figure of document.querySelectorAll('.recordsChart')) {
@@ -802,17 +803,12 @@
     element('cmdRecordsOK').focus({ preventScroll: true });
   }
   element('cmdRecordsOK').addEventListener('click', () => recordsWindow.close());
-  recordsWindow.addEventListener('close', () => element('mnuLevels').focus());
 
-  // Told once, over whatever is open: the record was damaged and is kept aside, or the
-  // browser keeps none.
-  function recordsNotice(kind, detail) {
-    const said = kind === 0
-      ? qsTranslate('Page', 'The record of puzzles solved could not be read. It is kept aside in the browser\'s storage as "%1", and a new record begun.')
-        .replace('%1', detail)
-      : qsTranslate('Page', 'This browser keeps no records for the page: the puzzles solved are kept only until the page is closed.');
+  // What the game tells of the record, once, over whatever is open: under the game's name,
+  // as the page's own messages are.
+  function recordsNotice(text) {
     const box = element('aboutMessageBox');
-    openBox(box, aboutTexts.title, said, false, () => box.close());
+    openBox(box, aboutTexts.title, text, false, () => box.close());
   }
 
   // ---- The end ----------------------------------------------------------------------------
