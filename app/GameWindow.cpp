@@ -6,6 +6,7 @@
 #include "about/AboutBox.h"
 #include "app/IdleMemory.h"
 #include "app/PuzzleView.h"
+#include "app/RecordsWindow.h"
 #include "app/SplashHolder.h"
 #include "app/SpokenText.h"
 #include "dialogs/WindowDesign.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
@@ -83,12 +85,27 @@ constexpr auto MarksKey = "view/marks";
 // How long the game stands idle before it gives memory back.
 constexpr int RestMilliseconds = 1000;
 
+DateTime LocalDateTime() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate date = now.date();
+    const QTime time = now.time();
+    return DateTime{{date.year(), date.month(), date.day()}, time.hour(), time.minute(),
+                    time.second()};
+}
+
+std::unique_ptr<RecordsFile> RecordsIn(const QString& path) {
+    return path.isEmpty() ? nullptr : std::make_unique<RecordsFile>(path);
+}
+
 GameWindow::Options WithDefaults(GameWindow::Options options) {
     if (!options.makeRoot) {
         options.makeRoot = [] { return std::make_unique<OpenGLDirectX8>(); };
     }
     if (!options.makeSolverTables) {
         options.makeSolverTables = GameSolverTables;
+    }
+    if (!options.wallClock) {
+        options.wallClock = LocalDateTime;
     }
     return options;
 }
@@ -111,7 +128,9 @@ GameWindow::GameWindow(Options options)
       systemSysInfo_(options_.sysInfo ? nullptr : SystemSysInfo(*systemRegistry_)),
       sysInfo_(options_.sysInfo ? *options_.sysInfo : *systemSysInfo_),
       solverTables_(Paused(options_.makeSolverTables())),
-      game_(GameOptions{options_.random, options_.splashTime, MakeAdvisor(solverTables_)}),
+      records_(RecordsIn(options_.recordsFile)),
+      game_(GameOptions{options_.random, options_.splashTime, MakeAdvisor(solverTables_),
+                        records_.get(), options_.wallClock}),
       renderer_(options_.makeRoot) {
     // The icon's pictures are decoded meanwhile, on a thread of their own (or, where no
     // thread can be had, when they are needed).
@@ -355,6 +374,19 @@ void GameWindow::showAbout() {
     about.exec();
 }
 
+void GameWindow::showRecords() {
+    if (!recordsWindow_) {
+        recordsWindow_ = new RecordsWindow(this);
+    }
+    const DateTime now = options_.wallClock();
+    recordsWindow_->ShowRecord(records_ ? records_->Entries() : std::vector<RecordEntry>{},
+                               now.date);
+    recordsWindow_->show();
+    recordsWindow_->raise();
+    recordsWindow_->activateWindow();
+    ServeDialogs(); // what reading the record had to tell
+}
+
 void GameWindow::Command(const std::function<void(Game&)>& command) {
     command(game_);
     ServeDialogs();
@@ -379,7 +411,16 @@ void GameWindow::ServeDialogs() {
     }
     servingDialogs_ = true;
     for (;;) {
-        if (const std::optional<Dialog> dialog = game_.OpenDialog()) {
+        // What the record has to tell comes first: it is about the puzzle just solved.
+        if (const std::optional<RecordNotice> notice =
+                records_ ? records_->TakeNotice() : std::nullopt) {
+            dialogs_.ShowMessage(this, QString::fromLatin1(ApplicationTitle),
+                                 ShownText(RecordNoticeText(*notice)));
+        } else if (const std::optional<Dialog> dialog = game_.OpenDialog()) {
+            if (dialog->kind == DialogKind::Solved && recordsWindow_ &&
+                recordsWindow_->isVisible()) {
+                showRecords(); // with the puzzle just solved
+            }
             const QString title = ShownText(dialog->title);
             const QString text = ShownText(dialog->text);
             if (dialog->IsQuestion()) {
@@ -540,6 +581,9 @@ void GameWindow::FinishGame() {
         return;
     }
     finished_ = true;
+    if (records_) {
+        records_->WriteWaiting(); // the last chance for what a full disk held back
+    }
     tickTimer_->stop();
     restTimer_->stop();
     renderer_.Device().ReleaseDirect3D();

@@ -14,6 +14,7 @@
 #include "game/Announcer.h"
 #include "game/Game.h"
 #include "input/Gestures.h"
+#include "records/RecordsFile.h"
 #include "render/PuzzleRenderer.h"
 #include "solver/TableShelf.h"
 
@@ -31,6 +32,7 @@ class QTimer;
 
 namespace kelmory {
 
+class RecordsWindow;
 class SplashHolder;
 class PuzzleView;
 
@@ -53,6 +55,11 @@ public:
         // Where the player's choices (the tiles' marks) are kept between runs, an INI file;
         // when empty they last only as long as the window.
         QString settingsFile;
+        // Where the player's record of puzzles solved is kept (RecordsFile::PlayerRecordsFile);
+        // when empty, nothing is kept.
+        QString recordsFile;
+        // The player's local date and time, for the record; the system's when empty.
+        std::function<DateTime()> wallClock;
     };
     // The player's own settings file.
     static QString PlayerSettingsFile();
@@ -81,6 +88,8 @@ public:
     void savePuzzle();
     void loadPuzzle();
     void showAbout();
+    // Opens the Records window beside the game, or brings it up to date.
+    void showRecords();
     void hint();
     void solve();
     // Puts each Asps tile's dots on its plate, or takes them off, and keeps the choice.
@@ -153,6 +162,7 @@ private:
     std::unique_ptr<SysInfoPlatform> systemSysInfo_;
     SysInfoPlatform& sysInfo_;
     std::shared_ptr<TableShelf> solverTables_; // paused until BeginSolver
+    std::unique_ptr<RecordsFile> records_; // none when no file is named
     Game game_;
     Announcer announcer_; // what a screen reader is told unasked
     PuzzleRenderer renderer_;
@@ -192,6 +202,8 @@ private:
     std::array<QAction*, LevelCount> levelActions_{}; // mnuLevel: a puzzle of each level
     QAction* dailyAction_ = nullptr;                  // mnuDaily
     QAction* copyResultAction_ = nullptr;             // mnuCopyResult
+    QAction* recordsAction_ = nullptr;                // mnuRecords
+    RecordsWindow* recordsWindow_ = nullptr;          // frmRecords, once opened
     QAction* aboutAction_ = nullptr;              // mnuAbout
     QAction* marksAction_ = nullptr;              // mnuMarks
     QAction* undoShortcut_ = nullptr;             // Ctrl+Z for the Undo button

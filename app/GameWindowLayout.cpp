@@ -312,6 +312,10 @@ void GameWindow::BuildLevelMenu() {
             QGuiApplication::clipboard()->setText(QString::fromStdString(*result));
         }
     });
+    levelMenu->addSeparator();
+    recordsAction_ = levelMenu->addAction(tr("&Records ..."));
+    recordsAction_->setObjectName(QStringLiteral("mnuRecords"));
+    connect(recordsAction_, &QAction::triggered, this, [this] { showRecords(); });
 }
 
 // View, after Levels: how the puzzle is shown. The marks tell each snake's tiles by shape,

@@ -68,5 +68,6 @@ int main(int argc, char** argv) {
     kelmory::GameWindow::Options options;
     options.fileToOpen = line.fileToOpen;
     options.settingsFile = kelmory::GameWindow::PlayerSettingsFile();
+    options.recordsFile = kelmory::RecordsFile::PlayerRecordsFile();
     return kelmory::RunGame(std::move(options));
 }

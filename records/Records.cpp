@@ -84,8 +84,8 @@ ModeStats StatsFor(const std::vector<RecordEntry>& entries, PuzzleMode mode, Cal
         previous = day;
     }
     const long long todayNumber = DayNumber(today);
-    stats.presentRun = RunEndingAt(dailyDays, dailyDays.contains(todayNumber) ? todayNumber
-                                                                             : todayNumber - 1);
+    stats.presentRun =
+        RunEndingAt(dailyDays, dailyDays.contains(todayNumber) ? todayNumber : todayNumber - 1);
     return stats;
 }
 

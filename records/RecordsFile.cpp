@@ -32,6 +32,13 @@ QString RecordsFile::PlayerRecordsFile() {
 
 void RecordsFile::Add(const RecordEntry& entry) {
     waiting_.push_back(entry);
+    WriteWaiting();
+}
+
+void RecordsFile::WriteWaiting() {
+    if (waiting_.empty()) {
+        return;
+    }
     QDir().mkpath(QFileInfo(path_).absolutePath());
     QLockFile lock(path_ + QStringLiteral(".lock"));
     if (!lock.tryLock(LockWaitMilliseconds)) {
@@ -56,7 +63,8 @@ void RecordsFile::Add(const RecordEntry& entry) {
 
 std::vector<RecordEntry> RecordsFile::Entries() {
     QLockFile lock(path_ + QStringLiteral(".lock"));
-    const bool locked = QFileInfo(path_).absoluteDir().exists() && lock.tryLock(LockWaitMilliseconds);
+    const bool locked =
+        QFileInfo(path_).absoluteDir().exists() && lock.tryLock(LockWaitMilliseconds);
     std::vector<RecordEntry> entries = ReadFile(locked).entries;
     entries.insert(entries.end(), waiting_.begin(), waiting_.end());
     return entries;

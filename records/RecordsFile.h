@@ -28,6 +28,8 @@ public:
     std::optional<RecordNotice> TakeNotice() override;
 
     const QString& Path() const { return path_; }
+    // Tries again to write the entries that wait, as the next Add would: before the game ends.
+    void WriteWaiting();
     // Entries not written yet, the oldest first.
     const std::vector<RecordEntry>& Waiting() const { return waiting_; }
 
@@ -46,7 +48,7 @@ private:
     QString path_;
     std::vector<RecordEntry> waiting_;
     std::deque<RecordNotice> notices_; // not taken yet
-    bool toldNotWritten_ = false; // since the last entry written
+    bool toldNotWritten_ = false;      // since the last entry written
 };
 
 } // namespace kelmory

@@ -196,8 +196,8 @@ std::string RecordLine(const RecordEntry& entry) {
 }
 
 std::string RecordsText(const std::vector<RecordEntry>& entries) {
-    std::string text = std::string(RecordsFormatName) + ' ' +
-                       std::to_string(RecordsFormatVersion) + '\n';
+    std::string text =
+        std::string(RecordsFormatName) + ' ' + std::to_string(RecordsFormatVersion) + '\n';
     for (const RecordEntry& entry : entries) {
         text += RecordLine(entry);
         text += '\n';

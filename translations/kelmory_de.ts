@@ -370,6 +370,22 @@ Vom Kelmory-Team.</translation>
         <source>System Information Is Unavailable At This Time</source>
         <translation>Die Systeminformationen sind zurzeit nicht verfügbar</translation>
     </message>
+    <message>
+        <source>Your record of puzzles solved could not be read. It has been kept as it was, as %1, and a new record has begun.</source>
+        <translation>Ihre Aufzeichnung der gelösten Puzzles konnte nicht gelesen werden. Sie wurde unverändert als %1 aufbewahrt, und eine neue Aufzeichnung wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>The puzzle you solved could not be added to your record:<byte value="xd"/>
+%1<byte value="xd"/>
+The game keeps it and adds it with the next puzzle you solve.</source>
+        <translation>Das gelöste Puzzle konnte Ihrer Aufzeichnung nicht hinzugefügt werden:<byte value="xd"/>
+%1<byte value="xd"/>
+Das Spiel behält es und fügt es mit dem nächsten gelösten Puzzle hinzu.</translation>
+    </message>
+    <message>
+        <source>Your record of puzzles solved cannot be kept here: it lasts only until the game ends.</source>
+        <translation>Ihre Aufzeichnung der gelösten Puzzles kann hier nicht aufbewahrt werden: Sie gilt nur, bis das Spiel endet.</translation>
+    </message>
 </context>
 <context>
     <name>Page</name>
@@ -776,6 +792,100 @@ Vom Kelmory-Team.</translation>
     <message>
         <source>Undo (%1)</source>
         <translation>Rückgängig (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Records ...</source>
+        <translation>&amp;Rekorde ...</translation>
+    </message>
+</context>
+<context>
+    <name>kelmory::RecordsChart</name>
+    <message>
+        <source>Chart of the last puzzles solved</source>
+        <translation>Diagramm der zuletzt gelösten Puzzles</translation>
+    </message>
+    <message>
+        <source>No puzzle solved yet.</source>
+        <translation>Noch kein Puzzle gelöst.</translation>
+    </message>
+    <message>
+        <source>moves %1, par %2</source>
+        <translation>Züge %1, Par %2</translation>
+    </message>
+    <message>
+        <source>moves %1, no par</source>
+        <translation>Züge %1, kein Par</translation>
+    </message>
+    <message>
+        <source>The one puzzle solved: %1.</source>
+        <translation>Das eine gelöste Puzzle: %1.</translation>
+    </message>
+    <message>
+        <source>The last %1 puzzles solved, the oldest first: %2.</source>
+        <translation>Die letzten %1 gelösten Puzzles, das älteste zuerst: %2.</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Moves, par not proven</source>
+        <translation>Züge, Par nicht bewiesen</translation>
+    </message>
+</context>
+<context>
+    <name>kelmory::RecordsWindow</name>
+    <message>
+        <source>Puzzles solved:</source>
+        <translation>Gelöste Puzzles:</translation>
+    </message>
+    <message>
+        <source>Best moves over par:</source>
+        <translation>Beste Züge über Par:</translation>
+    </message>
+    <message>
+        <source>Average moves over par:</source>
+        <translation>Durchschnittliche Züge über Par:</translation>
+    </message>
+    <message>
+        <source>Puzzles of the day solved:</source>
+        <translation>Gelöste Puzzles des Tages:</translation>
+    </message>
+    <message>
+        <source>Longest run of days:</source>
+        <translation>Längste Serie von Tagen:</translation>
+    </message>
+    <message>
+        <source>Present run of days:</source>
+        <translation>Aktuelle Serie von Tagen:</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Rekorde</translation>
+    </message>
+    <message>
+        <source>Records by mode</source>
+        <translation>Rekorde nach Modus</translation>
+    </message>
+    <message>
+        <source>Modes</source>
+        <translation>Modi</translation>
+    </message>
+    <message>
+        <source>Close the records</source>
+        <translation>Die Rekorde schließen</translation>
+    </message>
+    <message>
+        <source>Records in %1</source>
+        <translation>Rekorde in %1</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>noch keine</translation>
     </message>
 </context>
 <context>

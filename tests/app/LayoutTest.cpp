@@ -122,13 +122,13 @@ TEST_F(LayoutTest, MenusHoldTheirItemsInOrder) {
         {"&Levels",
          {"&1 Beginner, par 6 to 10", "&2 Easy, par 12 to 18", "&3 Medium, par 20 to 26",
           "&4 Hard, par 30 to 36", "&5 Expert, par 40 to 46", "-", "Puzzle of the &Day",
-          "&Copy Result"}},
+          "&Copy Result", "-", "&Records ..."}},
         {"&View", {"&Marks on the Tiles"}},
         {"&Help", {"&About Morvane 3D Puzzles ..."}},
     };
     EXPECT_EQ(menus, expected);
     for (const char* name : {"mnuNew", "mnuLoad", "mnuSave", "mnuExit", "mnoMode_0", "mnoMode_1",
-                             "mnuHint", "mnuSolve", "mnuMarks", "mnuAbout"}) {
+                             "mnuHint", "mnuSolve", "mnuMarks", "mnuAbout", "mnuRecords"}) {
         EXPECT_NE(Action(name), nullptr);
     }
 }

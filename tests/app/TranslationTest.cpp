@@ -139,6 +139,10 @@ TEST_F(German, EveryTextOfTheGameIsListedAndTranslated) {
     for (const bool helped : {false, true}) {
         texts.push_back(DailyStatusText(CalendarDate{2026, 12, 18}, 3, 22, helped));
     }
+    for (const auto kind : {RecordNotice::Kind::KeptAside, RecordNotice::Kind::NotWritten,
+                            RecordNotice::Kind::NotKept}) {
+        texts.push_back(RecordNoticeText(RecordNotice{kind, "detail"}));
+    }
     const AboutTexts about = AboutBoxTexts();
     texts.insert(texts.end(), {about.caption, about.title, about.version, about.credit,
                                about.disclaimer, about.systemInfoUnavailable});

@@ -110,6 +110,10 @@ protected:
         options.splashTime = splash;
         options.fileToOpen = fileToOpen;
         options.settingsFile = settingsFile;
+        options.recordsFile = recordsFile;
+        if (wallClock) {
+            options.wallClock = [this] { return *wallClock; };
+        }
         options.clock = [this] {
             return realClock ? std::chrono::steady_clock::now().time_since_epoch() : now;
         };
@@ -218,6 +222,8 @@ protected:
     std::function<std::shared_ptr<TableShelf>()> makeSolverTables = [] { return nullptr; };
     QString fileToOpen;   // as named on the command line; set before Make()
     QString settingsFile; // the player's settings; none kept unless a test names a file
+    QString recordsFile;  // the player's record; none kept unless a test names a file
+    std::optional<DateTime> wallClock; // the system's local time unless a test sets one
     std::unique_ptr<SpyWindow> window;
     std::vector<int> endedWith;
 

@@ -36,10 +36,8 @@ public:
     void Ask(Lane, AdviceRequest request) override {
         if (request.band || request.day) {
             asked.push_back(request);
-            waiting_.push_back(Advice{request.ticket,
-                                      {Move::Down, Move::TopRight, Move::Down},
-                                      true,
-                                      ThreeOut});
+            waiting_.push_back(
+                Advice{request.ticket, {Move::Down, Move::TopRight, Move::Down}, true, ThreeOut});
         }
     }
     void Stop(Lane) override { waiting_.clear(); }

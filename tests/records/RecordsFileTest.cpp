@@ -5,6 +5,7 @@
 // adding at once, and a disk with no room.
 
 #include "records/RecordsFile.h"
+
 #include "records/RecordsFormat.h"
 
 #include <QDir>
@@ -205,10 +206,28 @@ TEST_F(RecordsOnDisk, OnAFullDiskTheOldFileStaysTheEntryWaitsAndThePlayerIsToldO
     EXPECT_FALSE(notice->detail.empty()) << "why, in the system's words";
     EXPECT_EQ(store.TakeNotice(), std::nullopt) << "told once, not at every entry";
 
+    {
+        const NoRoomToWrite full;
+        store.WriteWaiting();
+    }
+    EXPECT_EQ(store.Waiting().size(), 2u);
+    EXPECT_EQ(store.TakeNotice(), std::nullopt) << "still told once";
     store.Add(Entry(13)); // room again
     EXPECT_EQ(Contents(Path()), TextOf({Entry(10), Entry(11), Entry(12), Entry(13)}));
     EXPECT_TRUE(store.Waiting().empty());
     EXPECT_EQ(store.TakeNotice(), std::nullopt);
+}
+
+TEST_F(RecordsOnDisk, WhatWaitsIsWrittenWhenTriedAgainWithRoom) {
+    RecordsFile store(Path());
+    {
+        const NoRoomToWrite full;
+        store.Add(Entry(10));
+    }
+    EXPECT_FALSE(QFile::exists(Path())) << "no empty file in its place";
+    store.WriteWaiting(); // as the game does before it ends
+    EXPECT_EQ(Contents(Path()), TextOf({Entry(10)}));
+    EXPECT_TRUE(store.Waiting().empty());
 }
 
 } // namespace

@@ -41,16 +41,16 @@ TEST(DayNumber, CountsAcrossMonthsYearsAndLeapDays) {
 }
 
 TEST(ModeStats, MovesOverParCountOnlyPuzzlesWithProvenParAndOnlyOfTheMode) {
-    const std::vector<RecordEntry> entries = {
-        Solved(34, 31), Solved(50, std::nullopt), Solved(20, 20), Solved(12, 10, PuzzleMode::Boa),
-        Solved(45, 38)};
+    const std::vector<RecordEntry> entries = {Solved(34, 31), Solved(50, std::nullopt),
+                                              Solved(20, 20), Solved(12, 10, PuzzleMode::Boa),
+                                              Solved(45, 38)};
     const ModeStats asps = StatsFor(entries, PuzzleMode::Asps, {2026, 12, 18});
     EXPECT_EQ(asps.solved, 4);
     EXPECT_EQ(asps.bestOverPar, 0);
     ASSERT_TRUE(asps.averageOverPar.has_value());
     EXPECT_DOUBLE_EQ(*asps.averageOverPar, (3 + 0 + 7) / 3.0);
-    EXPECT_EQ(asps.lastSolved, (std::vector<ChartPoint>{
-                                   {34, 31}, {50, std::nullopt}, {20, 20}, {45, 38}}));
+    EXPECT_EQ(asps.lastSolved,
+              (std::vector<ChartPoint>{{34, 31}, {50, std::nullopt}, {20, 20}, {45, 38}}));
     const ModeStats boa = StatsFor(entries, PuzzleMode::Boa, {2026, 12, 18});
     EXPECT_EQ(boa.solved, 1);
     EXPECT_EQ(boa.bestOverPar, 2);
@@ -92,7 +92,7 @@ TEST_P(DaysInARow, CountDailyPuzzlesByTheirDay) {
     for (const CalendarDate day : c.days) {
         entries.push_back(DailySolved(day));
     }
-    entries.push_back(Solved(20, 18));                                // not a daily puzzle
+    entries.push_back(Solved(20, 18));                               // not a daily puzzle
     entries.push_back(DailySolved({2026, 12, 17}, PuzzleMode::Boa)); // the other mode's
     const ModeStats stats = StatsFor(entries, PuzzleMode::Asps, c.today);
     EXPECT_EQ(stats.dailySolved, c.dailySolved);
@@ -105,23 +105,42 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RunCase{"None", {}, {2026, 12, 18}, 0, 0, 0},
         RunCase{"TodayOnly", {{2026, 12, 18}}, {2026, 12, 18}, 1, 1, 1},
-        RunCase{"OverAMonthsEnd", {{2026, 1, 30}, {2026, 1, 31}, {2026, 2, 1}}, {2026, 2, 1},
-                3, 3, 3},
+        RunCase{
+            "OverAMonthsEnd", {{2026, 1, 30}, {2026, 1, 31}, {2026, 2, 1}}, {2026, 2, 1}, 3, 3, 3},
         RunCase{"OverAYearsEndUpToYesterday",
-                {{2025, 12, 30}, {2025, 12, 31}, {2026, 1, 1}}, {2026, 1, 2}, 3, 3, 3},
-        RunCase{"OverALeapDay", {{2024, 2, 28}, {2024, 2, 29}, {2024, 3, 1}}, {2024, 3, 1}, 3, 3,
+                {{2025, 12, 30}, {2025, 12, 31}, {2026, 1, 1}},
+                {2026, 1, 2},
+                3,
+                3,
                 3},
-        RunCase{"AGapInFebruaryOfACommonYear", {{2026, 2, 28}, {2026, 3, 2}}, {2026, 3, 2}, 2,
-                1, 1},
-        RunCase{"BrokenTwoDaysAgo", {{2026, 12, 10}, {2026, 12, 11}, {2026, 12, 16}},
-                {2026, 12, 18}, 3, 2, 0},
+        RunCase{
+            "OverALeapDay", {{2024, 2, 28}, {2024, 2, 29}, {2024, 3, 1}}, {2024, 3, 1}, 3, 3, 3},
+        RunCase{
+            "AGapInFebruaryOfACommonYear", {{2026, 2, 28}, {2026, 3, 2}}, {2026, 3, 2}, 2, 1, 1},
+        RunCase{"BrokenTwoDaysAgo",
+                {{2026, 12, 10}, {2026, 12, 11}, {2026, 12, 16}},
+                {2026, 12, 18},
+                3,
+                2,
+                0},
         RunCase{"ALongerRunBeforeTheGap",
                 {{2026, 11, 1}, {2026, 11, 2}, {2026, 11, 3}, {2026, 12, 17}, {2026, 12, 18}},
-                {2026, 12, 18}, 5, 3, 2},
+                {2026, 12, 18},
+                5,
+                3,
+                2},
         RunCase{"ADaySolvedTwiceCountsOnce",
-                {{2026, 12, 17}, {2026, 12, 17}, {2026, 12, 18}}, {2026, 12, 18}, 2, 2, 2},
-        RunCase{"SolvedOutOfOrder", {{2026, 12, 18}, {2026, 12, 16}, {2026, 12, 17}},
-                {2026, 12, 19}, 3, 3, 3}),
+                {{2026, 12, 17}, {2026, 12, 17}, {2026, 12, 18}},
+                {2026, 12, 18},
+                2,
+                2,
+                2},
+        RunCase{"SolvedOutOfOrder",
+                {{2026, 12, 18}, {2026, 12, 16}, {2026, 12, 17}},
+                {2026, 12, 19},
+                3,
+                3,
+                3}),
     [](const ::testing::TestParamInfo<RunCase>& c) { return c.param.name; });
 
 } // namespace
