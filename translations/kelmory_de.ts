@@ -454,64 +454,8 @@ Das Spiel behält es und fügt es mit dem nächsten gelösten Puzzle hinzu.</tra
         <translation>%1 musste beendet werden.</translation>
     </message>
     <message>
-        <source>&amp;Records</source>
-        <translation>&amp;Bilanz</translation>
-    </message>
-    <message>
-        <source>Records</source>
-        <translation>Bilanz</translation>
-    </message>
-    <message>
-        <source>Par</source>
-        <translation>Par</translation>
-    </message>
-    <message>
-        <source>Moves over par</source>
-        <translation>Züge über Par</translation>
-    </message>
-    <message>
-        <source>Par not proven</source>
-        <translation>Par nicht bewiesen</translation>
-    </message>
-    <message>
-        <source>Puzzles solved</source>
-        <translation>Gelöste Puzzles</translation>
-    </message>
-    <message>
-        <source>Best moves over par</source>
-        <translation>Beste Züge über Par</translation>
-    </message>
-    <message>
-        <source>Average moves over par</source>
-        <translation>Mittlere Züge über Par</translation>
-    </message>
-    <message>
-        <source>Daily puzzles solved</source>
-        <translation>Gelöste Puzzles des Tages</translation>
-    </message>
-    <message>
-        <source>Longest run of days</source>
-        <translation>Längste Serie von Tagen</translation>
-    </message>
-    <message>
-        <source>Present run of days</source>
-        <translation>Laufende Serie von Tagen</translation>
-    </message>
-    <message>
-        <source>No puzzle solved yet.</source>
-        <translation>Noch kein Puzzle gelöst.</translation>
-    </message>
-    <message>
-        <source>%1: moves against par, the oldest first</source>
-        <translation>%1: Züge gegen Par, die ältesten zuerst</translation>
-    </message>
-    <message>
-        <source>moves %1, par not proven</source>
-        <translation>Züge %1, Par nicht bewiesen</translation>
-    </message>
-    <message>
-        <source>moves %1, par %2</source>
-        <translation>Züge %1, Par %2</translation>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

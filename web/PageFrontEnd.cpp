@@ -371,12 +371,13 @@ void PageFrontEnd::ShowControls() {
     Describe();
 }
 
-// After the game's own question (a solved puzzle's), never over it; and not on the splash.
+// Once the splash is over, and over the game's own question: what the record tells is about
+// the puzzle just solved, and is read first, as on the desktop.
 void PageFrontEnd::TellOfRecords() {
     if (!recordsNotice_) {
         recordsNotice_ = records_.TakeNotice();
     }
-    if (recordsNotice_ && game_.Phase() == GamePhase::Ready && !game_.OpenDialog()) {
+    if (recordsNotice_ && game_.Phase() == GamePhase::Ready) {
         kelmory_page_records_notice(Shown(RecordNoticeText(*recordsNotice_)).c_str());
         recordsNotice_.reset();
     }

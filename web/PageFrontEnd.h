@@ -89,7 +89,7 @@ private:
     void Sync();
     void ServeFileRequest(FileChoice choice);
     void ShowControls();
-    // What the record's store has to tell the player, once no question of the game's is open.
+    // What the record's store has to tell the player, once, over the game's question.
     void TellOfRecords();
     // Keeps the link of each puzzle of the day as it begins, for the result of its solving.
     void FollowDailyPuzzle();

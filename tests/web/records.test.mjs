@@ -31,10 +31,10 @@ after(async () => {
   await server?.close();
 });
 
-// A page of its own browser profile (`context`, the shared one unless given) whose puzzle
-// shows, with its storage as `beforeLoad` leaves it.
-async function startGame({ context = browser, hash = '', ...options } = {}) {
-  const game = await openPage(context, server.url + hash, options);
+// A page whose puzzle shows, with its storage as `beforeLoad` leaves it. Every page shares
+// one browser profile, and with it the solver's tables, once made.
+async function startGame(options = {}) {
+  const game = await openPage(browser, server.url, options);
   await waitForPuzzle(game.page);
   return game;
 }
@@ -45,7 +45,7 @@ async function finish({ page, problems }) {
 }
 
 // Opens the puzzle one move from solved, once its par is proven, and solves it: the game
-// asks for another puzzle, and the answer is Yes.
+// asks for another puzzle (answered by the caller).
 async function solveOneMovePuzzle(page) {
   // A link opens when the address changes: the same link again after another one.
   await page.evaluate((hash) => {
@@ -57,7 +57,11 @@ async function solveOneMovePuzzle(page) {
     document.getElementById('lblStatus').textContent === 'Moves 0 · par 1', { timeout: 120000 });
   await page.click('#cmdTop_0');
   assert.equal((await waitForMessage(page)).title, 'Congratulations!');
+}
+
+async function anotherPuzzle(page) {
   await page.click('#messageBox .yes');
+  await page.waitForSelector('#messageBox:not([open])');
 }
 
 // The Records window's figures, mode by mode, and its charts in words.
@@ -71,10 +75,12 @@ async function openRecords(page) {
     }
     return {
       figures,
-      charts: Array.from(document.querySelectorAll('.recordsChart svg'),
-        (chart) => chart.getAttribute('aria-label')),
+      charts: Array.from(document.querySelectorAll('.recordsChart .spoken'),
+        (words) => words.textContent),
       bars: Array.from(document.querySelectorAll('.recordsChart svg'),
         (chart) => chart.querySelectorAll('rect').length),
+      parLines: Array.from(document.querySelectorAll('.recordsChart svg'),
+        (chart) => chart.querySelectorAll('line.par').length),
       notKept: !document.getElementById('recordsNotKept').hidden,
     };
   });
@@ -124,21 +130,22 @@ describe('The record of puzzles solved', () => {
     const game = await startGame({ beforeLoad: noRecord });
     const { page } = game;
     await solveOneMovePuzzle(page);
+    await anotherPuzzle(page);
     const stored = await storedRecords(page);
     assert.match(stored[recordsKey], /^Kelmory records 1\n\d{4}-\d\d-\d\d \d\d:\d\d:\d\d Boa loaded moves=1 par=1 help=no time=\d+\.\d{3}\n$/);
     assert.equal(stored[recordsKey].slice(18, 28), dateOf(new Date()), 'the browser\'s date');
 
     assert.deepEqual(await openRecords(page), {
       figures: {
-        solved: ['0', '1'], bestOverPar: ['–', '0'], averageOverPar: ['–', '0.0'],
+        solved: ['0', '1'], bestOverPar: ['none yet', '0'], averageOverPar: ['none yet', '0.0'],
         dailySolved: ['0', '0'], longestRun: ['0', '0'], presentRun: ['0', '0'],
       },
-      charts: ['Asps: moves against par, the oldest first. No puzzle solved yet.',
-               'Boa: moves against par, the oldest first: moves 1, par 1.'],
+      charts: ['No puzzle solved yet.', 'The one puzzle solved: moves 1, par 1.'],
       bars: [0, 1],
+      parLines: [0, 1],
       notKept: false,
     });
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'cmdRecordsOK');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'cmdRecordsClose');
     await page.keyboard.press('Escape');
     await page.waitForSelector('#frmRecords:not([open])');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'mnuLevels');
@@ -151,17 +158,16 @@ describe('The record of puzzles solved', () => {
     // Two puzzles a day, the day's one of them, every third one Boa's: each mode solved the
     // day's puzzle on runs of two days at most; Asps's today, Boa's yesterday.
     assert.deepEqual(records.figures, {
-      solved: ['34', '16'], bestOverPar: ['0', '1'], averageOverPar: ['3.8', '3.8'],
+      solved: ['34', '16'], bestOverPar: ['0', '+1'], averageOverPar: ['3.8', '3.8'],
       dailySolved: ['17', '8'], longestRun: ['2', '1'], presentRun: ['1', '1'],
     });
-    // Asps's last thirty, from its fifth entry on; the next one's par is not proven. A bar
-    // for each, and one more above par where it was exceeded.
+    // Asps's last thirty, from its fifth entry on; the next one's par is not proven. A bar for
+    // each, a line at par across each but that one.
     const asps = records.charts[0].replace(/\.$/, '').split('first: ')[1].split('; ');
+    assert.ok(records.charts[0].startsWith('The last 30 puzzles solved, the oldest first: '));
     assert.equal(asps.length, 30);
-    assert.deepEqual(asps.slice(0, 2), ['moves 40, par 37', 'moves 52, par not proven']);
-    const overPar = asps.filter((said) => /par \d/.test(said) &&
-      Number(said.match(/moves (\d+)/)[1]) > Number(said.match(/par (\d+)/)[1]));
-    assert.equal(records.bars[0], 30 + overPar.length);
+    assert.deepEqual(asps.slice(0, 2), ['moves 40, par 37', 'moves 52, no par']);
+    assert.deepEqual([records.bars[0], records.parLines[0]], [30, 29]);
     await finish(game);
   });
 
@@ -179,6 +185,7 @@ describe('The record of puzzles solved', () => {
     await page.click('#aboutMessageBox .ok');
 
     await solveOneMovePuzzle(page);
+    await anotherPuzzle(page);
     assert.equal((await openRecords(page)).figures.solved.join(), '0,1');
     assert.equal(Object.keys(await storedRecords(page)).length, 2, 'the damaged one stays');
     await finish(game);
@@ -204,10 +211,13 @@ describe('The record of puzzles solved', () => {
          'open', async () => {
       const game = await startGame({ beforeLoad: script });
       const { page } = game;
+      // Told over the game's question, as the desktop tells it first.
       await solveOneMovePuzzle(page);
       assert.equal(await pageNotice(page), notKept);
       await page.click('#aboutMessageBox .ok');
+      await anotherPuzzle(page);
       await solveOneMovePuzzle(page);
+      await anotherPuzzle(page);
       const records = await openRecords(page);
       assert.deepEqual([records.figures.solved, records.notKept], [['0', '2'], true]);
       assert.equal(await page.$eval('#recordsNotKept', (line) => line.textContent), notKept);
@@ -217,17 +227,19 @@ describe('The record of puzzles solved', () => {
   }
 
   test('two pages open in one browser both keep what they add', async () => {
-    const context = await browser.createBrowserContext();
-    const first = await startGame({ context });
-    const second = await startGame({ context });
-    await solveOneMovePuzzle(first.page);
-    await solveOneMovePuzzle(second.page);
-    await solveOneMovePuzzle(first.page);
+    const first = await startGame({ beforeLoad: noRecord });
+    const second = await startGame({ beforeLoad: noRecord });
+    // The player goes from one tab to the other: a tab behind draws no frames.
+    for (const { page } of [first, second, first]) {
+      await page.bringToFront();
+      await solveOneMovePuzzle(page);
+      await anotherPuzzle(page);
+    }
     for (const game of [first, second]) {
+      await game.page.bringToFront();
       assert.equal((await openRecords(game.page)).figures.solved.join(), '0,3');
       await finish(game);
     }
-    await context.close();
   });
 });
 
@@ -273,12 +285,13 @@ describe('The Records window for everybody', () => {
       caption: document.getElementById('recordsCaption').textContent,
       rows: Array.from(document.querySelectorAll('#recordsFigures tbody th'), (th) => th.textContent),
       average: document.querySelector('#recordsFigures tr[data-figure=averageOverPar] td').textContent,
-      chart: document.querySelector('.recordsChart svg').getAttribute('aria-label'),
+      chart: document.querySelector('.recordsChart .spoken').textContent,
+      close: document.getElementById('cmdRecordsClose').textContent,
     }));
-    assert.equal(texts.caption, 'Bilanz');
-    assert.equal(texts.rows[0], 'Gelöste Puzzles');
+    assert.deepEqual([texts.caption, texts.rows[0], texts.close],
+                     ['Rekorde', 'Gelöste Puzzles:', 'Schließen']);
     assert.match(texts.average, /^\d+,\d$/, 'a decimal comma');
-    assert.match(texts.chart, /^Asps: Züge gegen Par, die ältesten zuerst: Züge \d+, Par \d+/);
+    assert.match(texts.chart, /^Die letzten \d+ gelösten Puzzles, das älteste zuerst: Züge \d+, Par \d+/);
     await finish(game);
   });
 });

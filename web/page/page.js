@@ -68,7 +68,7 @@
     mnuLevels: qsTranslate('kelmory::GameWindow', '&Levels'),
     mnuDaily: qsTranslate('kelmory::GameWindow', 'Puzzle of the &Day'),
     mnuCopyResult: qsTranslate('kelmory::GameWindow', '&Copy Result'),
-    mnuRecords: qsTranslate('Page', '&Records'),
+    mnuRecords: qsTranslate('kelmory::GameWindow', '&Records ...'),
     mnuView: qsTranslate('kelmory::GameWindow', '&View'),
     mnuMarks: qsTranslate('kelmory::GameWindow', '&Marks on the Tiles'),
     mnuHelp: qsTranslate('kelmory::GameWindow', '&Help'),
@@ -112,29 +112,31 @@
       }
     }
     document.querySelector('#fileBox .title').textContent = qsTranslate('Page', 'Load Puzzle');
-    const recordsTexts = {
-      recordsCaption: qsTranslate('Page', 'Records'),
-      recordsAsps: qsTranslate('kelmory::GameWindow', '&Asps').replace('&', ''),
-      recordsBoa: qsTranslate('kelmory::GameWindow', '&Boa').replace('&', ''),
-      legendPar: qsTranslate('Page', 'Par'),
-      legendOver: qsTranslate('Page', 'Moves over par'),
-      legendUnproven: qsTranslate('Page', 'Par not proven'),
-      cmdRecordsOK: qsTranslate('Page', 'OK'),
-    };
-    for (const [id, text] of Object.entries(recordsTexts)) {
-      element(id).textContent = text;
-    }
+    // The Records window's, as the desktop's Records window words them.
+    element('recordsCaption').textContent = qsTranslate('kelmory::RecordsWindow', 'Records');
     const figureNames = {
-      solved: qsTranslate('Page', 'Puzzles solved'),
-      bestOverPar: qsTranslate('Page', 'Best moves over par'),
-      averageOverPar: qsTranslate('Page', 'Average moves over par'),
-      dailySolved: qsTranslate('Page', 'Daily puzzles solved'),
-      longestRun: qsTranslate('Page', 'Longest run of days'),
-      presentRun: qsTranslate('Page', 'Present run of days'),
+      solved: qsTranslate('kelmory::RecordsWindow', 'Puzzles solved:'),
+      bestOverPar: qsTranslate('kelmory::RecordsWindow', 'Best moves over par:'),
+      averageOverPar: qsTranslate('kelmory::RecordsWindow', 'Average moves over par:'),
+      dailySolved: qsTranslate('kelmory::RecordsWindow', 'Puzzles of the day solved:'),
+      longestRun: qsTranslate('kelmory::RecordsWindow', 'Longest run of days:'),
+      presentRun: qsTranslate('kelmory::RecordsWindow', 'Present run of days:'),
     };
     for (const [figure, name] of Object.entries(figureNames)) {
       document.querySelector(`#recordsFigures tr[data-figure=${figure}] th`).textContent = name;
     }
+    for (const chart of document.querySelectorAll('.recordsChart svg')) {
+      chart.setAttribute('aria-label',
+                         qsTranslate('kelmory::RecordsChart', 'Chart of the last puzzles solved'));
+    }
+    element('legendMoves').textContent = qsTranslate('kelmory::RecordsChart', 'Moves');
+    element('legendPar').textContent = qsTranslate('kelmory::RecordsChart', 'Par');
+    element('legendUnproven').textContent =
+      qsTranslate('kelmory::RecordsChart', 'Moves, par not proven');
+    // The desktop's button says Qt's own "Close".
+    element('cmdRecordsClose').textContent = qsTranslate('Page', 'Close');
+    element('cmdRecordsClose').setAttribute('aria-label',
+                                            qsTranslate('kelmory::RecordsWindow', 'Close the records'));
   }
 
   // The levels' items, with the bands of par the game has once it runs; until then, those
@@ -705,13 +707,11 @@
 
   // ---- The player's record ----------------------------------------------------------------
   // The game sums up each mode's record (recordsOfMode), then opens the window (showRecords).
-  // Esc closes it, as OK does; the keyboard goes back to the Levels menu's title.
+  // Esc closes it, as Close does; the keyboard goes back to the Levels menu's title.
 
   const recordsWindow = element('frmRecords');
-  const modeNames = [element('recordsAsps').textContent, element('recordsBoa').textContent];
   const recordsOfModes = [];
   const svgNamespace = 'http://www.w3.org/2000/svg';
-  const figureFormat = new Intl.NumberFormat(language, { maximumFractionDigits: 0 });
   const averageFormat = new Intl.NumberFormat(language,
                                               { minimumFractionDigits: 1, maximumFractionDigits: 1 });
 
@@ -726,57 +726,79 @@
     return made;
   }
 
-  // The chart of one mode's last puzzles solved, the oldest at the left: for each a bar of
-  // its moves, grey up to par and dark above it; a bar without par is drawn as an outline.
-  // The grid's lines every ten moves (twenty past sixty), labelled at the left.
-  // Drawn at the chart's own size, once it shows: its figures as large as the window's.
+  // A mode's figure as the desktop shows it: moves over par with their sign, the average
+  // with one decimal in the player's language, "none yet" where there is none.
+  function figureText(figure, value) {
+    if (value === null) {
+      return qsTranslate('kelmory::RecordsWindow', 'none yet');
+    }
+    if (figure === 'averageOverPar') {
+      return averageFormat.format(value);
+    }
+    return figure === 'bestOverPar' && value > 0 ? '+' + value : String(value);
+  }
+
+  // The chart in words, as a screen reader hears the desktop's.
+  function chartWords(points) {
+    if (points.length === 0) {
+      return qsTranslate('kelmory::RecordsChart', 'No puzzle solved yet.');
+    }
+    const each = points.map((point) => (point.par === null
+      ? qsTranslate('kelmory::RecordsChart', 'moves %1, no par').replace('%1', point.moves)
+      : qsTranslate('kelmory::RecordsChart', 'moves %1, par %2').replace('%1', point.moves)
+        .replace('%2', point.par)));
+    if (points.length === 1) {
+      return qsTranslate('kelmory::RecordsChart', 'The one puzzle solved: %1.')
+        .replace('%1', each[0]);
+    }
+    return qsTranslate('kelmory::RecordsChart',
+                       'The last %1 puzzles solved, the oldest first: %2.')
+      .replace('%1', points.length).replace('%2', each.join('; '));
+  }
+
+  // The chart of one mode's last puzzles solved, as the desktop draws it: from the left the
+  // oldest, a bar of its moves with a red line across at its par, a grey bar where par was not
+  // proven; thirty places wide whatever their number. Drawn at the chart's own size once it
+  // shows, its figures as large as the window's.
   function drawChart(figure, mode, points) {
     const svg = figure.querySelector('svg');
     const width = Math.round(svg.getBoundingClientRect().width) || 300;
     const height = window.innerHeight < 640 ? 84 : 110; // on a low screen, all of it at once
     svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
     const [left, right, top, bottom] = [26, width - 6, 8, height - 8];
-    const highest = Math.max(10, ...points.map((point) => Math.max(point.moves, point.par ?? 0)));
-    const step = highest > 60 ? 20 : 10;
-    const ceiling = Math.ceil(highest / step) * step;
-    const y = (moves) => bottom - (bottom - top) * moves / ceiling;
+    let highest = Math.max(10, ...points.map((point) => Math.max(point.moves, point.par ?? 0)));
+    const step = highest <= 20 ? 5 : highest <= 60 ? 10 : highest <= 150 ? 25
+      : (Math.floor(highest / 5 / 50) + 1) * 50;
+    highest = Math.ceil(highest / step) * step;
+    const y = (moves) => bottom - (bottom - top) * moves / highest;
     const slot = (right - left) / 30;
     const drawn = [];
-    for (let moves = 0; moves <= ceiling; moves += step) {
-      drawn.push(svgElement('line', { class: 'grid', x1: left, x2: right, y1: y(moves), y2: y(moves) }));
-      drawn.push(svgElement('text', { class: 'axis', x: left - 4, y: y(moves) + 4 },
-                            figureFormat.format(moves)));
-    }
-    points.forEach((point, at) => {
-      const x = left + at * slot + slot * 0.15;
-      const width = slot * 0.7;
-      const bar = (kind, from, to) => svgElement('rect', {
-        class: kind, x, width, y: y(to), height: Math.max(y(from) - y(to), 0),
-      });
-      if (point.par === null) {
-        drawn.push(bar('unproven', 0, point.moves));
-      } else {
-        drawn.push(bar('par', 0, Math.min(point.moves, point.par)));
-        if (point.moves > point.par) {
-          drawn.push(bar('over', point.par, point.moves));
-        }
-      }
-    });
     if (points.length === 0) {
-      drawn.push(svgElement('text', { class: 'empty', x: (left + right) / 2, y: (top + bottom) / 2 },
-                            qsTranslate('Page', 'No puzzle solved yet.')));
+      drawn.push(svgElement('text', { class: 'empty', x: width / 2, y: height / 2 + 4 },
+                            chartWords(points)));
+    } else {
+      for (let moves = 0; moves <= highest; moves += step) {
+        drawn.push(svgElement('line', { class: 'grid', x1: left, x2: right, y1: y(moves), y2: y(moves) }));
+        drawn.push(svgElement('text', { class: 'axis', x: left - 4, y: y(moves) + 4 }, moves));
+      }
+      points.forEach((point, at) => {
+        const x = left + at * slot + slot * 0.15;
+        const barWidth = slot * 0.7;
+        drawn.push(svgElement('rect', {
+          class: point.par === null ? 'unproven' : 'moves', x, width: barWidth, y: y(point.moves),
+          height: bottom - y(point.moves),
+        }));
+        if (point.par !== null) {
+          drawn.push(svgElement('line', {
+            class: 'par', x1: x - slot * 0.1, x2: x + barWidth + slot * 0.1,
+            y1: y(point.par), y2: y(point.par),
+          }));
+        }
+      });
+      drawn.push(svgElement('line', { class: 'base', x1: left, x2: right, y1: bottom, y2: bottom }));
     }
     svg.replaceChildren(...drawn);
-    const caption = qsTranslate('Page', '%1: moves against par, the oldest first')
-      .replace('%1', modeNames[mode]);
-    figure.querySelector('figcaption').textContent = caption;
-    const said = points.map((point) => (point.par === null
-      ? qsTranslate('Page', 'moves %1, par not proven').replace('%1', figureFormat.format(point.moves))
-      : qsTranslate('Page', 'moves %1, par %2').replace('%1', figureFormat.format(point.moves))
-        .replace('%2', figureFormat.format(point.par))));
-    svg.setAttribute('aria-label', points.length === 0
-      ? caption + '. ' + qsTranslate('Page', 'No puzzle solved yet.')
-      : caption + ': ' + said.join('; ') + '.');
+    element(`recordsChartWords_${mode}`).textContent = chartWords(points);
   }
 
   // `notKept` says that the browser keeps no record, or is empty.
@@ -784,9 +806,7 @@
     for (const row of document.querySelectorAll('#recordsFigures tbody tr')) {
       const figure = row.dataset.figure;
       row.querySelectorAll('td').forEach((cell, mode) => {
-        const value = recordsOfModes[mode]?.[figure] ?? null;
-        cell.textContent = value === null ? '\u2013'
-          : (figure === 'averageOverPar' ? averageFormat : figureFormat).format(value);
+        cell.textContent = figureText(figure, recordsOfModes[mode]?.[figure] ?? null);
       });
     }
     element('recordsNotKept').textContent = notKept;
@@ -800,9 +820,9 @@
       const mode = Number(figure.dataset.mode);
       drawChart(figure, mode, recordsOfModes[mode]?.lastSolved ?? []);
     }
-    element('cmdRecordsOK').focus({ preventScroll: true });
+    element('cmdRecordsClose').focus({ preventScroll: true });
   }
-  element('cmdRecordsOK').addEventListener('click', () => recordsWindow.close());
+  element('cmdRecordsClose').addEventListener('click', () => recordsWindow.close());
 
   // What the game tells of the record, once, over whatever is open: under the game's name,
   // as the page's own messages are.
