@@ -353,10 +353,8 @@ void PageFrontEnd::ServeFileRequest(FileChoice choice) {
 
 void PageFrontEnd::ShowControls() {
     FollowDailyPuzzle();
-    ShownControls shown{game_.Controls(),
-                        game_.Phase() == GamePhase::Ready && !game_.PuzzleSaved(),
-                        game_.DailyResult().has_value(),
-                        game_.Making() || game_.MakingDay(),
+    ShownControls shown{game_.Controls(), game_.Phase() == GamePhase::Ready && !game_.PuzzleSaved(),
+                        game_.DailyResult().has_value(), game_.Making() || game_.MakingDay(),
                         Shown(game_.StatusLine())};
     if (shown != shownControls_) {
         const ControlStates& controls = shown.controls;
@@ -383,9 +381,8 @@ void PageFrontEnd::TellOfRecords() {
     }
 }
 
-// A puzzle of the day is on the board from its first move on, and solved on another board
-// than it began: its link is taken as it begins (a new day or mode), and goes with the result
-// once that comes.
+// The result of a puzzle of the day comes once it is solved, when the board no longer shows
+// how it began: its link is taken as it begins (a new day or mode), and goes with the result.
 void PageFrontEnd::FollowDailyPuzzle() {
     std::optional<std::pair<PuzzleMode, CalendarDate>> day;
     if (game_.Day()) {

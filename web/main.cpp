@@ -79,9 +79,8 @@ EMSCRIPTEN_KEEPALIVE int kelmory_level_par(int level, int highest) {
 // Levels › Puzzle of the Day, with today's date in the player's own calendar.
 EMSCRIPTEN_KEEPALIVE void kelmory_puzzle_of_the_day(int year, int month, int day) {
     if (month >= 1 && month <= 12 && day >= 1 && day <= 31) {
-        Command([today = CalendarDate{year, month, day}](Game& game) {
-            game.PuzzleOfTheDay(today);
-        });
+        Command(
+            [today = CalendarDate{year, month, day}](Game& game) { game.PuzzleOfTheDay(today); });
     }
 }
 

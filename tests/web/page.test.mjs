@@ -331,6 +331,9 @@ describe('The page as a finished web app', () => {
       await page.click('#mnuFile');
       assert.deepEqual(await axeViolations(page), [], `${what}, the File menu open`);
       await page.click('#mnuFile');
+      await page.click('#mnuLevels');
+      assert.deepEqual(await axeViolations(page), [], `${what}, the Levels menu open`);
+      await page.click('#mnuLevels');
       await chooseMenu(page, 'mnuHelp', 'mnuAbout');
       assert.deepEqual(await axeViolations(page), [], `${what}, the About box open`);
       assert.match(await page.$eval('meta[name=description]', (meta) => meta.content),
@@ -358,7 +361,7 @@ describe('The page as a finished web app', () => {
     for (const { what, options } of layouts) {
       const game = await startGame(options);
       const { page } = game;
-      for (const title of ['mnuFile', 'mnuMode', 'mnuPlay', 'mnuHelp']) {
+      for (const title of ['mnuFile', 'mnuMode', 'mnuPlay', 'mnuLevels', 'mnuView', 'mnuHelp']) {
         await page.click(`#${title}`);
         const menu = await page.$eval(`#${title} + .dropdown`, (dropdown) => {
           const box = dropdown.getBoundingClientRect();

@@ -63,8 +63,8 @@ describe('Phones and tablets', () => {
   // What playing needs: the view, the six move buttons, Undo and the menu titles; and the
   // view scroll bars where they show.
   const controls = ['picPuzzle', 'cmdTop_0', 'cmdTop_1', 'cmdBottom_0', 'cmdBottom_1',
-    'cmdSlide_0', 'cmdSlide_1', 'cmdUndo', 'mnuFile', 'mnuMode', 'mnuPlay', 'mnuHelp',
-    'hsbRotate', 'vsbView'];
+    'cmdSlide_0', 'cmdSlide_1', 'cmdUndo', 'mnuFile', 'mnuMode', 'mnuPlay', 'mnuLevels',
+    'mnuView', 'mnuHelp', 'hsbRotate', 'vsbView'];
 
   for (const { width, height, scale } of screens) {
     test(`${width} x ${height} at ${scale} pixels a CSS pixel: every control on screen at once ` +
