@@ -4,51 +4,52 @@
 #pragma once
 
 // The record in a file of the player's data folder, written whole or not at all as saved
-// puzzles are. Several games of one player may run at once: each entry is added under a lock,
-// to the file as it then stands, so that every game keeps what it adds. A file that cannot be
-// read as a record is kept aside, renamed, and a new one begun; an entry that cannot be
-// written (a full disk) stays in memory and goes with the next one. The player is told of
-// each once (TakeNotice).
+// puzzles are, under a lock file so that several games of one player may add at once. A
+// file that cannot be read as a record is renamed beside it, with the date and time in its
+// name (TextRecordStore says the rest).
 
-#include "records/RecordStore.h"
+#include "records/TextRecordStore.h"
 
 #include <QString>
-#include <deque>
+#include <memory>
+
+class QLockFile;
 
 namespace kelmory {
 
 class RecordsFile final : public RecordStore {
 public:
     explicit RecordsFile(QString path);
+    ~RecordsFile() override;
     // The player's record: records.txt in the game's data folder; empty where there is none.
     static QString PlayerRecordsFile();
 
-    void Add(const RecordEntry& entry) override;
-    std::vector<RecordEntry> Entries() override;
-    std::optional<RecordNotice> TakeNotice() override;
-
-    const QString& Path() const { return path_; }
-    // Tries again to write the entries that wait, as the next Add would: before the game ends.
-    void WriteWaiting();
+    void Add(const RecordEntry& entry) override { store_.Add(entry); }
+    std::vector<RecordEntry> Entries() override { return store_.Entries(); }
+    std::optional<RecordNotice> TakeNotice() override { return store_.TakeNotice(); }
+    // Tries again to write the entries that wait: before the game ends.
+    void WriteWaiting() { store_.WriteWaiting(); }
     // Entries not written yet, the oldest first.
-    const std::vector<RecordEntry>& Waiting() const { return waiting_; }
+    const std::vector<RecordEntry>& Waiting() const { return store_.Waiting(); }
 
 private:
-    struct Read {
-        std::vector<RecordEntry> entries;
-        std::optional<std::string> error; // the file is there but could not be read
-    };
-    // The file's entries; one that is no whole record is kept aside (only while `locked`).
-    Read ReadFile(bool locked);
-    void KeepAside();
-    // What went wrong, if anything.
-    std::optional<std::string> WriteFile(const std::vector<RecordEntry>& entries);
-    void NotWritten(const std::string& reason);
+    class File final : public RecordPlace {
+    public:
+        explicit File(QString path);
+        ~File() override;
+        std::optional<std::string> Hold() override;
+        void Release() override;
+        Text Read() override;
+        std::optional<std::string> Write(const std::string& text) override;
+        std::optional<std::string> KeepAside() override;
 
-    QString path_;
-    std::vector<RecordEntry> waiting_;
-    std::deque<RecordNotice> notices_; // not taken yet
-    bool toldNotWritten_ = false;      // since the last entry written
+    private:
+        QString path_;
+        std::unique_ptr<QLockFile> lock_;
+    };
+
+    File file_;
+    TextRecordStore store_;
 };
 
 } // namespace kelmory
