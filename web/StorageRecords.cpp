@@ -3,8 +3,6 @@
 
 #include "StorageRecords.h"
 
-#include "records/RecordsFormat.h"
-
 #include <cstdio>
 
 namespace kelmory {
@@ -19,90 +17,62 @@ std::string Stamp(const DateTime& at) {
     return text;
 }
 
+constexpr const char* NoStorage = "The browser keeps nothing for the page";
+
 } // namespace
 
-StorageRecordStore::StorageRecordStore(TextStorage& storage, std::string key,
+StorageRecordPlace::StorageRecordPlace(TextStorage& storage, std::string key,
                                        std::function<DateTime()> now)
     : storage_(storage), key_(std::move(key)), now_(std::move(now)) {}
 
-// The entries waiting go with each new one, oldest first, should the browser take them now.
-void StorageRecordStore::Add(const RecordEntry& entry) {
-    waiting_.push_back(entry);
-    std::optional<std::vector<RecordEntry>> entries = ReadStored();
-    if (!entries) {
-        NotKept();
-        return;
-    }
-    entries->insert(entries->end(), waiting_.begin(), waiting_.end());
-    if (!storage_.Set(key_, RecordsText(*entries))) {
-        failed_ = true;
-        NotKept();
-        return;
-    }
-    waiting_.clear();
-}
-
-std::vector<RecordEntry> StorageRecordStore::Entries() {
-    std::vector<RecordEntry> entries = ReadStored().value_or(std::vector<RecordEntry>{});
-    entries.insert(entries.end(), waiting_.begin(), waiting_.end());
-    return entries;
-}
-
-std::optional<RecordNotice> StorageRecordStore::TakeNotice() {
-    if (notices_.empty()) {
-        return std::nullopt;
-    }
-    RecordNotice notice = std::move(notices_.front());
-    notices_.pop_front();
-    return notice;
-}
-
-std::optional<std::vector<RecordEntry>> StorageRecordStore::ReadStored() {
-    const TextStorage::Read read = storage_.Get(key_);
+RecordPlace::Text StorageRecordPlace::Read() {
+    TextStorage::Read read = storage_.Get(key_);
     failed_ = read.failed;
     if (read.failed) {
-        return std::nullopt;
+        return {std::nullopt, NoStorage};
     }
-    if (!read.text) {
-        return std::vector<RecordEntry>{}; // no puzzle solved yet
-    }
-    ReadRecords records = ParseRecords(*read.text);
-    if (records.outcome == RecordsReading::Whole) {
-        return std::move(records.entries);
-    }
-    if (!KeepAside(*read.text)) {
-        failed_ = true; // never written over what could not be read
-        return std::nullopt;
-    }
-    return std::vector<RecordEntry>{};
+    return {std::move(read.text), std::nullopt};
+}
+
+std::optional<std::string> StorageRecordPlace::Write(const std::string& text) {
+    failed_ = !storage_.Set(key_, text);
+    return failed_ ? std::optional<std::string>(NoStorage) : std::nullopt;
 }
 
 // Under a key that says when, beside the record's: nothing of it is lost.
-bool StorageRecordStore::KeepAside(const std::string& text) {
+std::optional<std::string> StorageRecordPlace::KeepAside() {
+    const TextStorage::Read damaged = storage_.Get(key_);
+    if (damaged.failed || !damaged.text) {
+        return std::nullopt;
+    }
     const std::string stamped = key_ + ".damaged-" + Stamp(now_());
     std::string aside = stamped;
     for (int more = 2;; ++more) {
         const TextStorage::Read taken = storage_.Get(aside);
         if (taken.failed) {
-            return false;
+            return std::nullopt;
         }
         if (!taken.text) {
             break;
         }
         aside = stamped + "-" + std::to_string(more);
     }
-    if (!storage_.Set(aside, text) || !storage_.Remove(key_)) {
-        return false;
+    if (!storage_.Set(aside, *damaged.text) || !storage_.Remove(key_)) {
+        return std::nullopt;
     }
-    notices_.push_back(RecordNotice{RecordNotice::Kind::KeptAside, aside});
-    return true;
+    return aside;
 }
 
-void StorageRecordStore::NotKept() {
-    if (!toldNotKept_) {
-        toldNotKept_ = true;
-        notices_.push_back(RecordNotice{RecordNotice::Kind::NotKept, {}});
+StorageRecordStore::StorageRecordStore(TextStorage& storage, std::string key,
+                                       std::function<DateTime()> now)
+    : place_(storage, std::move(key), std::move(now)), store_(place_) {}
+
+std::optional<RecordNotice> StorageRecordStore::TakeNotice() {
+    std::optional<RecordNotice> notice = store_.TakeNotice();
+    if (notice && notice->kind == RecordNotice::Kind::NotWritten) {
+        return RecordNotice{RecordNotice::Kind::NotKept, {}};
     }
+    return notice;
 }
 
 } // namespace kelmory

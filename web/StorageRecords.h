@@ -3,16 +3,15 @@
 
 #pragma once
 
-// The record in a browser's storage: one text under one key, the core's record text. Each
-// page of the game in the same browser shares it, so every entry is added to the text as it
-// then stands, read again first: two pages open at once both keep what they add. A text
-// that is no whole record is kept aside under a key of its own, and a new record begun.
-// Where the browser keeps nothing (storage turned off, refusing, or full), the record lasts
-// as long as the page, and the player is told so once. Pure logic: the storage is a seam.
+// The record in a browser's storage: the core's record text under one key, shared by every
+// page of the game in that browser, kept by the core's rules (TextRecordStore: each entry
+// added to the text as it then stands, a damaged text kept aside). A damaged text goes under
+// the key with ".damaged-" and the moment. Where the browser keeps nothing (storage turned off,
+// refusing, or full), the record lasts as long as the page, and the player is told so once.
+// Pure logic: the storage is a seam.
 
-#include "records/RecordStore.h"
+#include "records/TextRecordStore.h"
 
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,33 +32,38 @@ public:
     virtual bool Remove(const std::string& key) = 0;
 };
 
-class StorageRecordStore final : public RecordStore {
+// The record's text under `key`.
+class StorageRecordPlace final : public RecordPlace {
 public:
-    // The record under `key`; a damaged one goes under `key` + ".damaged-" and the moment
-    // `now` gives.
-    StorageRecordStore(TextStorage& storage, std::string key, std::function<DateTime()> now);
-
-    void Add(const RecordEntry& entry) override;
-    std::vector<RecordEntry> Entries() override;
-    std::optional<RecordNotice> TakeNotice() override;
-
-    // Whether the browser keeps the record: it answered when last asked, and holds every
-    // entry added.
-    bool Kept() const { return !failed_ && waiting_.empty(); }
+    StorageRecordPlace(TextStorage& storage, std::string key, std::function<DateTime()> now);
+    Text Read() override;
+    std::optional<std::string> Write(const std::string& text) override;
+    std::optional<std::string> KeepAside() override;
+    // Whether the browser refused the last thing asked of it.
+    bool Failed() const { return failed_; }
 
 private:
-    // The stored entries, a damaged text first kept aside; none where the storage failed.
-    std::optional<std::vector<RecordEntry>> ReadStored();
-    bool KeepAside(const std::string& text);
-    void NotKept();
-
     TextStorage& storage_;
     std::string key_;
     std::function<DateTime()> now_;
-    std::vector<RecordEntry> waiting_; // not in the storage (yet)
-    std::deque<RecordNotice> notices_; // not taken yet
-    bool failed_ = false;              // the storage failed when last asked
-    bool toldNotKept_ = false;
+    bool failed_ = false;
+};
+
+class StorageRecordStore final : public RecordStore {
+public:
+    StorageRecordStore(TextStorage& storage, std::string key, std::function<DateTime()> now);
+    void Add(const RecordEntry& entry) override { store_.Add(entry); }
+    std::vector<RecordEntry> Entries() override { return store_.Entries(); }
+    // An entry not written is one the browser does not keep: the player hears that records
+    // are not kept here.
+    std::optional<RecordNotice> TakeNotice() override;
+    // Whether the browser keeps the record: it answered when last asked, and holds every
+    // entry added.
+    bool Kept() const { return !place_.Failed() && store_.Waiting().empty(); }
+
+private:
+    StorageRecordPlace place_;
+    TextRecordStore store_;
 };
 
 } // namespace kelmory
