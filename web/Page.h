@@ -57,8 +57,8 @@ int kelmory_page_remove_text(const char* key);
 // with the game's words where the browser keeps no record ("" where it does).
 void kelmory_page_records_of_mode(int mode, int solved, int hasBest, int bestOverPar,
                                   int hasAverage, double averageOverPar, int dailySolved,
-                                  int longestRun, int presentRun, const int* moves,
-                                  const int* pars, int count);
+                                  int longestRun, int presentRun, const int* moves, const int* pars,
+                                  int count);
 void kelmory_page_show_records(const char* notKept);
 // What the game tells the player of the record, once, under the game's name.
 void kelmory_page_records_notice(const char* text);

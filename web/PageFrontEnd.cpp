@@ -85,8 +85,7 @@ DateTime LocalNow() {
 PageFrontEnd::PageFrontEnd()
     : records_(storage_, RecordsKey, LocalNow),
       game_(GameOptions{.advisor = MakePageAdvisor(), .records = &records_, .wallClock = LocalNow}),
-      canvas_("#picPuzzle3D"),
-      renderer_([] { return std::make_unique<WebGLDirectX8>(); }) {
+      canvas_("#picPuzzle3D"), renderer_([] { return std::make_unique<WebGLDirectX8>(); }) {
     game_.SetRefreshInterval(GameTime::zero());
 }
 
@@ -226,7 +225,8 @@ void PageFrontEnd::ArrowKey(kelmory::ArrowKey key, bool shift) {
 PuzzleScreen PageFrontEnd::Screen() const {
     const auto [width, height] = canvas_.PixelSize();
     const bool playing = !finished_ && game_.Playing();
-    return PuzzleScreen{Frame{game_.Frame(), view_, marks_}, ViewSize{double(width), double(height)},
+    return PuzzleScreen{Frame{game_.Frame(), view_, marks_},
+                        ViewSize{double(width), double(height)},
                         DragDistance * emscripten_get_device_pixel_ratio(), playing, restZoom_};
 }
 
@@ -283,8 +283,8 @@ void PageFrontEnd::ShowRecords() {
         kelmory_page_records_of_mode(
             ModeCode(mode), stats.solved, Flag(stats.bestOverPar.has_value()),
             stats.bestOverPar.value_or(0), Flag(stats.averageOverPar.has_value()),
-            stats.averageOverPar.value_or(0), stats.dailySolved, stats.longestRun,
-            stats.presentRun, moves.data(), pars.data(), static_cast<int>(moves.size()));
+            stats.averageOverPar.value_or(0), stats.dailySolved, stats.longestRun, stats.presentRun,
+            moves.data(), pars.data(), static_cast<int>(moves.size()));
     }
     const std::string notKept =
         records_.Kept() ? std::string()

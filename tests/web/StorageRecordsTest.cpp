@@ -10,7 +10,6 @@
 #include "records/RecordsFormat.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 namespace kelmory {
@@ -97,7 +96,8 @@ TEST(StorageRecords, ADamagedTextIsKeptAsideAndANewRecordBegun) {
         EXPECT_EQ(store.Entries(), std::vector<RecordEntry>{}) << text;
         const std::string aside = "kelmory-records.damaged-2026-12-18T07:05:09-2";
         EXPECT_EQ(storage.texts.at(aside), text);
-        EXPECT_EQ(storage.texts.at("kelmory-records.damaged-2026-12-18T07:05:09"), "an earlier one");
+        EXPECT_EQ(storage.texts.at("kelmory-records.damaged-2026-12-18T07:05:09"),
+                  "an earlier one");
         EXPECT_EQ(Notices(store), (std::vector<RecordNotice>{{Kind::KeptAside, aside}})) << text;
         store.Add(Solved(12));
         EXPECT_EQ(ParseRecords(storage.texts.at("kelmory-records")).entries,
@@ -112,8 +112,8 @@ TEST(StorageRecords, WhereTheBrowserKeepsNothingTheRecordLastsInMemoryAndThePlay
         bool refuseReading;
         bool refuseWriting;
     };
-    for (const Case& refusing : {Case{"storage turned off", true, true},
-                                 Case{"storage full", false, true}}) {
+    for (const Case& refusing :
+         {Case{"storage turned off", true, true}, Case{"storage full", false, true}}) {
         FakeStorage storage;
         storage.refuseReading = refusing.refuseReading;
         storage.refuseWriting = refusing.refuseWriting;
