@@ -46,7 +46,7 @@ cmake --build --preset web --parallel "$jobs"
 (cd tests/web && npm ci --no-audit --no-fund)
 # The page's pictures are compared with the desktop's, drawn by the plain build's tool.
 KELMORY_SNAPSHOT=$PWD/build/test/tools/kelmory-snapshot with_display node --test tests/web/page.test.mjs \
-    tests/web/phone.test.mjs tests/web/challenges.test.mjs
+    tests/web/phone.test.mjs tests/web/challenges.test.mjs tests/web/records.test.mjs
 
 echo "== Fuzzing saved puzzle files =="
 cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++

@@ -453,6 +453,10 @@ Das Spiel behält es und fügt es mit dem nächsten gelösten Puzzle hinzu.</tra
         <source>%1 had to end.</source>
         <translation>%1 musste beendet werden.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleLinks</name>

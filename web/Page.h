@@ -43,6 +43,25 @@ void kelmory_page_describe(const char* words);
 // What a screen reader says unasked: the move just made, the puzzle as it then faces the
 // player, and the status line when it changes.
 void kelmory_page_announce(const char* words);
+// The browser's storage of the page's origin (localStorage). The text under `key`, in memory
+// the caller frees, or null where there is none; `failed` is set to 1 where the browser keeps
+// nothing (storage turned off or refused).
+char* kelmory_page_stored_text(const char* key, int* failed);
+// Keeps `text` under `key`, or forgets the key: 0 where the browser refused (turned off, full).
+int kelmory_page_store_text(const char* key, const char* text);
+int kelmory_page_remove_text(const char* key);
+// The Records window: first one mode's figures (its code; its puzzles solved; the best and
+// the average moves over par, where any par was proven; the days whose puzzle was solved; the
+// longest and the present run of them; the moves and par of the last puzzles solved, the
+// oldest first, par -1 where it was not proven), for each mode; then the window itself,
+// with the game's words where the browser keeps no record ("" where it does).
+void kelmory_page_records_of_mode(int mode, int solved, int hasBest, int bestOverPar,
+                                  int hasAverage, double averageOverPar, int dailySolved,
+                                  int longestRun, int presentRun, const int* moves, const int* pars,
+                                  int count);
+void kelmory_page_show_records(const char* notKept);
+// What the game tells the player of the record, once, under the game's name.
+void kelmory_page_records_notice(const char* text);
 // The About box's texts.
 void kelmory_page_set_about(const char* caption, const char* title, const char* version,
                             const char* credit, const char* disclaimer, const char* noSystemInfo);

@@ -67,4 +67,56 @@ mergeInto(LibraryManager.library, {
       noSystemInfo: UTF8ToString(noSystemInfo),
     });
   },
+  // The browser's storage: a page may find it missing, or throwing at a touch (turned off,
+  // or full); either way it keeps nothing.
+  kelmory_page_stored_text__deps: ['$stringToNewUTF8'],
+  kelmory_page_stored_text: function (key, failed) {
+    try {
+      const text = window.localStorage.getItem(UTF8ToString(key));
+      return text === null ? 0 : stringToNewUTF8(text);
+    } catch {
+      HEAP32[failed >> 2] = 1;
+      return 0;
+    }
+  },
+  kelmory_page_store_text: function (key, text) {
+    try {
+      window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
+      return 1;
+    } catch {
+      return 0;
+    }
+  },
+  kelmory_page_remove_text: function (key) {
+    try {
+      window.localStorage.removeItem(UTF8ToString(key));
+      return 1;
+    } catch {
+      return 0;
+    }
+  },
+  kelmory_page_records_of_mode: function (mode, solved, hasBest, bestOverPar, hasAverage,
+                                          averageOverPar, dailySolved, longestRun, presentRun,
+                                          moves, pars, count) {
+    const points = [];
+    for (let i = 0; i < count; i++) {
+      const par = HEAP32[(pars >> 2) + i];
+      points.push({ moves: HEAP32[(moves >> 2) + i], par: par < 0 ? null : par });
+    }
+    Module['page'].recordsOfMode(mode, {
+      solved: solved,
+      bestOverPar: hasBest !== 0 ? bestOverPar : null,
+      averageOverPar: hasAverage !== 0 ? averageOverPar : null,
+      dailySolved: dailySolved,
+      longestRun: longestRun,
+      presentRun: presentRun,
+      lastSolved: points,
+    });
+  },
+  kelmory_page_show_records: function (notKept) {
+    Module['page'].showRecords(UTF8ToString(notKept));
+  },
+  kelmory_page_records_notice: function (text) {
+    Module['page'].recordsNotice(UTF8ToString(text));
+  },
 });

@@ -10,6 +10,7 @@
 #include "web/PageWorkers.h"
 
 #include <chrono>
+#include <ctime>
 #include <emscripten/emscripten.h>
 #include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
@@ -64,14 +65,27 @@ int Flag(bool value) {
     return value ? 1 : 0;
 }
 
+// Where the browser keeps the player's record.
+constexpr const char* RecordsKey = "kelmory-records";
+
+// The browser's date and time where the player is, as the page's calendar shows them.
+DateTime LocalNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return DateTime{CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday},
+                    local.tm_hour, local.tm_min, local.tm_sec};
+}
+
 } // namespace
 
 // The game's animation frames are paced by the browser: it calls back once per refresh of
 // the display, and each call may show the next frame.
 // The solver answers from workers of its own, beside the page's thread.
 PageFrontEnd::PageFrontEnd()
-    : game_(GameOptions{.advisor = MakePageAdvisor()}), canvas_("#picPuzzle3D"),
-      renderer_([] { return std::make_unique<WebGLDirectX8>(); }) {
+    : records_(storage_, RecordsKey, LocalNow),
+      game_(GameOptions{.advisor = MakePageAdvisor(), .records = &records_, .wallClock = LocalNow}),
+      canvas_("#picPuzzle3D"), renderer_([] { return std::make_unique<WebGLDirectX8>(); }) {
     game_.SetRefreshInterval(GameTime::zero());
 }
 
@@ -115,6 +129,8 @@ void PageFrontEnd::Start() {
         game_.StartupFailed(StartupFailure::NoVertexBuffer);
     }
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnResize);
+    // A damaged record is found, and kept aside, before the player solves anything.
+    records_.Entries();
     Sync();
 }
 
@@ -209,7 +225,8 @@ void PageFrontEnd::ArrowKey(kelmory::ArrowKey key, bool shift) {
 PuzzleScreen PageFrontEnd::Screen() const {
     const auto [width, height] = canvas_.PixelSize();
     const bool playing = !finished_ && game_.Playing();
-    return PuzzleScreen{Frame{game_.Frame(), view_, marks_}, ViewSize{double(width), double(height)},
+    return PuzzleScreen{Frame{game_.Frame(), view_, marks_},
+                        ViewSize{double(width), double(height)},
                         DragDistance * emscripten_get_device_pixel_ratio(), playing, restZoom_};
 }
 
@@ -252,6 +269,30 @@ void PageFrontEnd::FileChoiceCancelled() {
     Sync();
 }
 
+void PageFrontEnd::ShowRecords() {
+    const std::vector<RecordEntry> entries = records_.Entries();
+    const CalendarDate today = LocalNow().date;
+    for (const PuzzleMode mode : {PuzzleMode::Asps, PuzzleMode::Boa}) {
+        const ModeStats stats = StatsFor(entries, mode, today);
+        std::vector<int> moves;
+        std::vector<int> pars;
+        for (const ChartPoint& point : stats.lastSolved) {
+            moves.push_back(point.moves);
+            pars.push_back(point.par.value_or(-1));
+        }
+        kelmory_page_records_of_mode(
+            ModeCode(mode), stats.solved, Flag(stats.bestOverPar.has_value()),
+            stats.bestOverPar.value_or(0), Flag(stats.averageOverPar.has_value()),
+            stats.averageOverPar.value_or(0), stats.dailySolved, stats.longestRun, stats.presentRun,
+            moves.data(), pars.data(), static_cast<int>(moves.size()));
+    }
+    const std::string notKept =
+        records_.Kept() ? std::string()
+                        : Shown(RecordNoticeText(RecordNotice{RecordNotice::Kind::NotKept, {}}));
+    kelmory_page_show_records(notKept.c_str());
+    Sync(); // reading may have found the record damaged
+}
+
 void PageFrontEnd::RepaintWanted() {
     repaintWanted_ = true;
     Schedule();
@@ -282,6 +323,7 @@ void PageFrontEnd::Sync() {
         return; // serving it changed what the game says
     }
     ShowControls();
+    TellOfRecords();
     if (showingSplash_ && game_.Phase() != GamePhase::Splash) {
         showingSplash_ = false;
         kelmory_page_show_splash(0);
@@ -325,6 +367,18 @@ void PageFrontEnd::ShowControls() {
         shownControls_ = std::move(shown);
     }
     Describe();
+}
+
+// Once the splash is over, and over the game's own question: what the record tells is about
+// the puzzle just solved, and is read first, as on the desktop.
+void PageFrontEnd::TellOfRecords() {
+    if (!recordsNotice_) {
+        recordsNotice_ = records_.TakeNotice();
+    }
+    if (recordsNotice_ && game_.Phase() == GamePhase::Ready) {
+        kelmory_page_records_notice(Shown(RecordNoticeText(*recordsNotice_)).c_str());
+        recordsNotice_.reset();
+    }
 }
 
 // The result of a puzzle of the day comes once it is solved, when the board no longer shows

@@ -13,6 +13,8 @@
 #include "game/Game.h"
 #include "input/Gestures.h"
 #include "render/PuzzleRenderer.h"
+#include "web/LocalStorage.h"
+#include "web/StorageRecords.h"
 #include "web/WebGLDirect3D.h"
 
 #include <functional>
@@ -67,6 +69,8 @@ public:
     const std::optional<std::string>& DailyResult() const { return game_.DailyResult(); }
     const std::string& DailyLink() const { return resultLink_; }
     void FileChoiceCancelled();
+    // Levels › Records: the record of each mode, as it stands in the browser's storage.
+    void ShowRecords();
     // The canvas must be drawn again: its size on the display changed, or the browser took
     // its context away (the frame then reports the device's failure).
     void RepaintWanted();
@@ -85,6 +89,8 @@ private:
     void Sync();
     void ServeFileRequest(FileChoice choice);
     void ShowControls();
+    // What the record's store has to tell the player, once, over the game's question.
+    void TellOfRecords();
     // Keeps the link of each puzzle of the day as it begins, for the result of its solving.
     void FollowDailyPuzzle();
     void Describe();
@@ -103,6 +109,10 @@ private:
     void RequestFrame();
     GameTime Now() const;
 
+    // The record in the browser's storage, shared with the game's other pages there.
+    LocalStorage storage_;
+    StorageRecordStore records_;
+    std::optional<RecordNotice> recordsNotice_; // not yet told
     Game game_;
     WebCanvas canvas_;
     PuzzleRenderer renderer_;

@@ -99,6 +99,11 @@ EMSCRIPTEN_KEEPALIVE const char* kelmory_daily_link() {
     return link.c_str();
 }
 
+// Levels › Records.
+EMSCRIPTEN_KEEPALIVE void kelmory_show_records() {
+    FrontEnd().ShowRecords();
+}
+
 EMSCRIPTEN_KEEPALIVE void kelmory_choose_mode(int code) {
     if (const std::optional<PuzzleMode> mode = ModeFromCode(static_cast<std::int16_t>(code))) {
         Command([mode](Game& game) { game.ChooseMode(*mode); });

@@ -90,7 +90,7 @@ const captions = (page, ids) => page.evaluate((wanted) => wanted.map((id) => {
 }), ids);
 
 const levelsMenu = ['mnuLevel_0', 'mnuLevel_1', 'mnuLevel_2', 'mnuLevel_3', 'mnuLevel_4',
-  'mnuDaily', 'mnuCopyResult'];
+  'mnuDaily', 'mnuCopyResult', 'mnuRecords'];
 
 // Chooses a menu item that starts a new puzzle; Yes when the game asks about the puzzle that
 // would be lost.
@@ -125,11 +125,12 @@ describe('The Levels menu', () => {
     for (const [beforeLoad, expected] of [
       [fixToday, [['Levels', 'L'], ['1 Beginner, par 6 to 10', '1'], ['2 Easy, par 12 to 18', '2'],
         ['3 Medium, par 20 to 26', '3'], ['4 Hard, par 30 to 36', '4'],
-        ['5 Expert, par 40 to 46', '5'], ['Puzzle of the Day', 'D'], ['Copy Result', 'C']]],
+        ['5 Expert, par 40 to 46', '5'], ['Puzzle of the Day', 'D'], ['Copy Result', 'C'],
+        ['Records ...', 'R']]],
       [speakGerman, [['Stufen', 'f'], ['1 Anfänger, Par 6 bis 10', '1'],
         ['2 Leicht, Par 12 bis 18', '2'], ['3 Mittel, Par 20 bis 26', '3'],
         ['4 Schwer, Par 30 bis 36', '4'], ['5 Experte, Par 40 bis 46', '5'],
-        ['Puzzle des Tages', 'T'], ['Ergebnis kopieren', 'k']]],
+        ['Puzzle des Tages', 'T'], ['Ergebnis kopieren', 'k'], ['Rekorde ...', 'R']]],
     ]) {
       const game = await startGame(beforeLoad);
       const { page } = game;
@@ -139,11 +140,12 @@ describe('The Levels menu', () => {
       assert.deepEqual(await captions(page, ['mnuLevels', ...levelsMenu]), expected);
       assert.deepEqual(await page.$$eval('#mnuLevels + .dropdown > *', (items) =>
         items.map((item) => item.id)), [...levelsMenu.slice(0, 5), 'mnuLevelsSep',
-        'mnuDaily', 'mnuCopyResult']);
+        'mnuDaily', 'mnuCopyResult', 'mnuRecordsSep', 'mnuRecords']);
       // With the solver the levels and the day's puzzle are there; a result only once the
       // day's puzzle is solved.
       assert.deepEqual(await page.$$eval('#mnuLevels + .dropdown button', (items) =>
-        items.map((item) => item.disabled)), [false, false, false, false, false, false, true]);
+        items.map((item) => item.disabled)),
+      [false, false, false, false, false, false, true, false]);
       await finish(game);
     }
   });

@@ -68,6 +68,7 @@
     mnuLevels: qsTranslate('kelmory::GameWindow', '&Levels'),
     mnuDaily: qsTranslate('kelmory::GameWindow', 'Puzzle of the &Day'),
     mnuCopyResult: qsTranslate('kelmory::GameWindow', '&Copy Result'),
+    mnuRecords: qsTranslate('kelmory::GameWindow', '&Records ...'),
     mnuView: qsTranslate('kelmory::GameWindow', '&View'),
     mnuMarks: qsTranslate('kelmory::GameWindow', '&Marks on the Tiles'),
     mnuHelp: qsTranslate('kelmory::GameWindow', '&Help'),
@@ -111,6 +112,31 @@
       }
     }
     document.querySelector('#fileBox .title').textContent = qsTranslate('Page', 'Load Puzzle');
+    // The Records window's, as the desktop's Records window words them.
+    element('recordsCaption').textContent = qsTranslate('kelmory::RecordsWindow', 'Records');
+    const figureNames = {
+      solved: qsTranslate('kelmory::RecordsWindow', 'Puzzles solved:'),
+      bestOverPar: qsTranslate('kelmory::RecordsWindow', 'Best moves over par:'),
+      averageOverPar: qsTranslate('kelmory::RecordsWindow', 'Average moves over par:'),
+      dailySolved: qsTranslate('kelmory::RecordsWindow', 'Puzzles of the day solved:'),
+      longestRun: qsTranslate('kelmory::RecordsWindow', 'Longest run of days:'),
+      presentRun: qsTranslate('kelmory::RecordsWindow', 'Present run of days:'),
+    };
+    for (const [figure, name] of Object.entries(figureNames)) {
+      document.querySelector(`#recordsFigures tr[data-figure=${figure}] th`).textContent = name;
+    }
+    for (const chart of document.querySelectorAll('.recordsChart svg')) {
+      chart.setAttribute('aria-label',
+                         qsTranslate('kelmory::RecordsChart', 'Chart of the last puzzles solved'));
+    }
+    element('legendMoves').textContent = qsTranslate('kelmory::RecordsChart', 'Moves');
+    element('legendPar').textContent = qsTranslate('kelmory::RecordsChart', 'Par');
+    element('legendUnproven').textContent =
+      qsTranslate('kelmory::RecordsChart', 'Moves, par not proven');
+    // The desktop's button says Qt's own "Close".
+    element('cmdRecordsClose').textContent = qsTranslate('Page', 'Close');
+    element('cmdRecordsClose').setAttribute('aria-label',
+                                            qsTranslate('kelmory::RecordsWindow', 'Close the records'));
   }
 
   // The levels' items, with the bands of par the game has once it runs; until then, those
@@ -317,6 +343,7 @@
     game('puzzle_of_the_day', today.getFullYear(), today.getMonth() + 1, today.getDate());
   });
   menuItem('mnuCopyResult', copyResult);
+  menuItem('mnuRecords', () => game('show_records'));
   menuItem('mnuAbout', showAbout);
 
   // View › Marks on the Tiles: each Asps tile's dots, for a player who cannot tell the
@@ -678,6 +705,132 @@
     }
   });
 
+  // ---- The player's record ----------------------------------------------------------------
+  // The game sums up each mode's record (recordsOfMode), then opens the window (showRecords).
+  // Esc closes it, as Close does; the keyboard goes back to the Levels menu's title.
+
+  const recordsWindow = element('frmRecords');
+  const recordsOfModes = [];
+  const svgNamespace = 'http://www.w3.org/2000/svg';
+  const averageFormat = new Intl.NumberFormat(language,
+                                              { minimumFractionDigits: 1, maximumFractionDigits: 1 });
+
+  function svgElement(name, attributes, text) {
+    const made = document.createElementNS(svgNamespace, name);
+    for (const [attribute, value] of Object.entries(attributes)) {
+      made.setAttribute(attribute, String(value));
+    }
+    if (text !== undefined) {
+      made.textContent = text;
+    }
+    return made;
+  }
+
+  // A mode's figure as the desktop shows it: moves over par with their sign, the average
+  // with one decimal in the player's language, "none yet" where there is none.
+  function figureText(figure, value) {
+    if (value === null) {
+      return qsTranslate('kelmory::RecordsWindow', 'none yet');
+    }
+    if (figure === 'averageOverPar') {
+      return averageFormat.format(value);
+    }
+    return figure === 'bestOverPar' && value > 0 ? '+' + value : String(value);
+  }
+
+  // The chart in words, as a screen reader hears the desktop's.
+  function chartWords(points) {
+    if (points.length === 0) {
+      return qsTranslate('kelmory::RecordsChart', 'No puzzle solved yet.');
+    }
+    const each = points.map((point) => (point.par === null
+      ? qsTranslate('kelmory::RecordsChart', 'moves %1, no par').replace('%1', point.moves)
+      : qsTranslate('kelmory::RecordsChart', 'moves %1, par %2').replace('%1', point.moves)
+        .replace('%2', point.par)));
+    if (points.length === 1) {
+      return qsTranslate('kelmory::RecordsChart', 'The one puzzle solved: %1.')
+        .replace('%1', each[0]);
+    }
+    return qsTranslate('kelmory::RecordsChart',
+                       'The last %1 puzzles solved, the oldest first: %2.')
+      .replace('%1', points.length).replace('%2', each.join('; '));
+  }
+
+  // The chart of one mode's last puzzles solved, as the desktop draws it: from the left the
+  // oldest, a bar of its moves with a red line across at its par, a grey bar where par was not
+  // proven; thirty places wide whatever their number. Drawn at the chart's own size once it
+  // shows, its figures as large as the window's.
+  function drawChart(figure, mode, points) {
+    const svg = figure.querySelector('svg');
+    const width = Math.round(svg.getBoundingClientRect().width) || 300;
+    const height = window.innerHeight < 640 ? 84 : 110; // on a low screen, all of it at once
+    svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
+    const [left, right, top, bottom] = [26, width - 6, 8, height - 8];
+    let highest = Math.max(10, ...points.map((point) => Math.max(point.moves, point.par ?? 0)));
+    const step = highest <= 20 ? 5 : highest <= 60 ? 10 : highest <= 150 ? 25
+      : (Math.floor(highest / 5 / 50) + 1) * 50;
+    highest = Math.ceil(highest / step) * step;
+    const y = (moves) => bottom - (bottom - top) * moves / highest;
+    const slot = (right - left) / 30;
+    const drawn = [];
+    if (points.length === 0) {
+      drawn.push(svgElement('text', { class: 'empty', x: width / 2, y: height / 2 + 4 },
+                            chartWords(points)));
+    } else {
+      for (let moves = 0; moves <= highest; moves += step) {
+        drawn.push(svgElement('line', { class: 'grid', x1: left, x2: right, y1: y(moves), y2: y(moves) }));
+        drawn.push(svgElement('text', { class: 'axis', x: left - 4, y: y(moves) + 4 }, moves));
+      }
+      points.forEach((point, at) => {
+        const x = left + at * slot + slot * 0.15;
+        const barWidth = slot * 0.7;
+        drawn.push(svgElement('rect', {
+          class: point.par === null ? 'unproven' : 'moves', x, width: barWidth, y: y(point.moves),
+          height: bottom - y(point.moves),
+        }));
+        if (point.par !== null) {
+          drawn.push(svgElement('line', {
+            class: 'par', x1: x - slot * 0.1, x2: x + barWidth + slot * 0.1,
+            y1: y(point.par), y2: y(point.par),
+          }));
+        }
+      });
+      drawn.push(svgElement('line', { class: 'base', x1: left, x2: right, y1: bottom, y2: bottom }));
+    }
+    svg.replaceChildren(...drawn);
+    element(`recordsChartWords_${mode}`).textContent = chartWords(points);
+  }
+
+  // `notKept` says that the browser keeps no record, or is empty.
+  function showRecords(notKept) {
+    for (const row of document.querySelectorAll('#recordsFigures tbody tr')) {
+      const figure = row.dataset.figure;
+      row.querySelectorAll('td').forEach((cell, mode) => {
+        cell.textContent = figureText(figure, recordsOfModes[mode]?.[figure] ?? null);
+      });
+    }
+    element('recordsNotKept').textContent = notKept;
+    element('recordsNotKept').hidden = notKept === '';
+    closeMenu();
+    if (!recordsWindow.open) {
+      element('mnuLevels').focus({ preventScroll: true }); // where the keyboard comes back to
+      recordsWindow.showModal();
+    }
+    for (const figure of document.querySelectorAll('.recordsChart')) {
+      const mode = Number(figure.dataset.mode);
+      drawChart(figure, mode, recordsOfModes[mode]?.lastSolved ?? []);
+    }
+    element('cmdRecordsClose').focus({ preventScroll: true });
+  }
+  element('cmdRecordsClose').addEventListener('click', () => recordsWindow.close());
+
+  // What the game tells of the record, once, over whatever is open: under the game's name,
+  // as the page's own messages are.
+  function recordsNotice(text) {
+    const box = element('aboutMessageBox');
+    openBox(box, aboutTexts.title, text, false, () => box.close());
+  }
+
   // ---- The end ----------------------------------------------------------------------------
 
   element('cmdPlayAgain').addEventListener('click', () => window.location.reload());
@@ -776,6 +929,11 @@
         element('endScreen').hidden = false;
         element('cmdPlayAgain').focus();
       },
+      recordsOfMode(mode, figures) {
+        recordsOfModes[mode] = figures;
+      },
+      showRecords,
+      recordsNotice,
       setAbout(texts) {
         aboutTexts = texts;
         element('aboutCaption').textContent = texts.caption;
