@@ -264,6 +264,11 @@ std::string PageFrontEnd::Link() const {
     return PuzzleLink(game_.Mode(), game_.Board().Grid());
 }
 
+std::string PageFrontEnd::DailyLink() const {
+    const std::optional<SavedPuzzle>& puzzle = game_.DailyResultPuzzle();
+    return puzzle ? PuzzleLink(puzzle->mode, puzzle->grid) : std::string();
+}
+
 void PageFrontEnd::FileChoiceCancelled() {
     game_.FileChoiceCancelled();
     Sync();
@@ -352,7 +357,6 @@ void PageFrontEnd::ServeFileRequest(FileChoice choice) {
 }
 
 void PageFrontEnd::ShowControls() {
-    FollowDailyPuzzle();
     ShownControls shown{game_.Controls(), game_.Phase() == GamePhase::Ready && !game_.PuzzleSaved(),
                         game_.DailyResult().has_value(), game_.Making() || game_.MakingDay(),
                         Shown(game_.StatusLine())};
@@ -378,25 +382,6 @@ void PageFrontEnd::TellOfRecords() {
     if (recordsNotice_ && game_.Phase() == GamePhase::Ready) {
         kelmory_page_records_notice(Shown(RecordNoticeText(*recordsNotice_)).c_str());
         recordsNotice_.reset();
-    }
-}
-
-// The result of a puzzle of the day comes once it is solved, when the board no longer shows
-// how it began: its link is taken as it begins (a new day or mode), and goes with the result.
-void PageFrontEnd::FollowDailyPuzzle() {
-    std::optional<std::pair<PuzzleMode, CalendarDate>> day;
-    if (game_.Day()) {
-        day.emplace(game_.Mode(), *game_.Day());
-    }
-    if (day != dayBegun_) {
-        dayBegun_ = day;
-        if (day) {
-            dayLink_ = Link();
-        }
-    }
-    if (game_.DailyResult() != resultSeen_) {
-        resultSeen_ = game_.DailyResult();
-        resultLink_ = dayLink_;
     }
 }
 

@@ -67,7 +67,7 @@ public:
     // How the last puzzle of the day solved went (Game::DailyResult), and the link of that
     // puzzle as it began, as a fragment; none until one is solved.
     const std::optional<std::string>& DailyResult() const { return game_.DailyResult(); }
-    const std::string& DailyLink() const { return resultLink_; }
+    std::string DailyLink() const;
     void FileChoiceCancelled();
     // Levels › Records: the record of each mode, as it stands in the browser's storage.
     void ShowRecords();
@@ -91,8 +91,6 @@ private:
     void ShowControls();
     // What the record's store has to tell the player, once, over the game's question.
     void TellOfRecords();
-    // Keeps the link of each puzzle of the day as it begins, for the result of its solving.
-    void FollowDailyPuzzle();
     void Describe();
     PuzzleScreen Screen() const;
     // The pointer's shape for where it rests over the canvas, in the game as it stands.
@@ -139,12 +137,6 @@ private:
         friend bool operator==(const ShownControls&, const ShownControls&) = default;
     };
     std::optional<ShownControls> shownControls_;
-    // The puzzle of the day last begun (its mode and date) and its link then; the link of the
-    // one whose result DailyResult() holds.
-    std::optional<std::pair<PuzzleMode, CalendarDate>> dayBegun_;
-    std::string dayLink_;
-    std::optional<std::string> resultSeen_;
-    std::string resultLink_;
     bool fileRequestServed_ = false;
     bool showingSplash_ = true;
     bool repaintWanted_ = false;
