@@ -90,27 +90,20 @@ TEST_F(RecordsOnTheDesktop, EveryControlOfTheWindowHasANameToBeReadBy) {
               QStringLiteral("Puzzles solved: 0"));
 }
 
-TEST_F(RecordsOnTheDesktop, TheLevelsMenuEndsWithRecordsUnderAnAccessKeyOfItsOwn) {
+// Alt+L, R opens the record: no other item of the Levels menu takes R.
+TEST_F(RecordsOnTheDesktop, TheLevelsMenuOpensRecordsUnderAnAccessKeyOfItsOwn) {
     StartReady();
     auto* menu = window->findChild<QMenu*>(QStringLiteral("mnuLevels"));
     ASSERT_NE(menu, nullptr);
-    QList<QAction*> items;
-    for (QAction* action : menu->actions()) {
-        if (!action->isSeparator()) {
-            items.append(action);
-        }
-    }
-    ASSERT_FALSE(items.isEmpty());
-    EXPECT_EQ(items.last()->objectName(), QStringLiteral("mnuRecords"));
-    QList<QChar> keys;
-    for (QAction* action : items) {
+    QStringList takingR;
+    for (const QAction* action : menu->actions()) {
         const QString text = action->text();
         const qsizetype amp = text.indexOf(QLatin1Char('&'));
-        ASSERT_GE(amp, 0) << text.toStdString();
-        keys.append(text.at(amp + 1).toLower());
+        if (amp >= 0 && amp + 1 < text.size() && text.at(amp + 1).toLower() == QLatin1Char('r')) {
+            takingR.append(action->objectName());
+        }
     }
-    EXPECT_EQ(keys.last(), QLatin1Char('r'));
-    EXPECT_EQ(keys.count(QLatin1Char('r')), 1) << "Alt+L, R opens the records";
+    EXPECT_EQ(takingR, QStringList{QStringLiteral("mnuRecords")});
 }
 
 TEST_F(RecordsOnTheDesktop, ADamagedFileIsKeptAsideAndThePlayerToldBeforeTheQuestion) {

@@ -81,7 +81,7 @@ manual_warnings=$(zcat "$manual" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1)
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$stage/usr/bin/kelmory" --version)
 [ "$version" = "Kelmory 1.0.0" ] || fail "kelmory --version says '$version'"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$stage/usr/bin/kelmory" --help |
-    grep -qF "[options] [FILE]" || fail "kelmory --help names no FILE"
+    grep -qF "[options] [FILE | LINK]" || fail "kelmory --help names neither FILE nor LINK"
 if env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$stage/usr/bin/kelmory" a.mvn b.mvn \
     2>"$work/mistake.txt"; then
     fail "kelmory with two files does not fail"
