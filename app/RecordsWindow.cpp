@@ -38,7 +38,7 @@ QString OverPar(int over) {
 }
 
 constexpr QColor MovesColour(70, 110, 170);       // a bar of a puzzle with par proven
-constexpr QColor UnknownParColour(150, 150, 150); // a bar of one without
+constexpr QColor UnknownParColour(118, 118, 118); // a bar of one without: 4.5:1 on white
 constexpr QColor ParColour(200, 60, 40);          // the mark at par
 
 } // namespace
