@@ -3,12 +3,13 @@
 
 #include "RecordsFile.h"
 
+#include "savefile/PuzzleFile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace kelmory {
@@ -63,23 +64,8 @@ RecordPlace::Text RecordsFile::File::Read() {
     return {bytes.toStdString(), std::nullopt};
 }
 
-// Unbuffered, and flushed before the commit: Qt 6.4's QSaveFile, buffered, can fail to write
-// at commit() and still put the empty file in place of the old one.
 std::optional<std::string> RecordsFile::File::Write(const std::string& text) {
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return file.errorString().toStdString();
-    }
-    const auto size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size || !file.flush()) {
-        const std::string error = file.errorString().toStdString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit()) {
-        return file.errorString().toStdString();
-    }
-    return std::nullopt;
+    return WriteWholeFile(path_, text);
 }
 
 // Beside the record, under a name that says when: nothing of it is lost, and the player can

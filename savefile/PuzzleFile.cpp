@@ -134,16 +134,21 @@ std::optional<std::string> SavePuzzleFile(const QString& path, const PuzzleFileB
     if (const std::optional<std::string> refused = ExistingNonFile(path)) {
         return refused;
     }
-    // Written beside the old file and put in its place only when whole: a failed save leaves
-    // the old file as it was and no new one. Unbuffered, so that a write that does not fit
-    // (a full disk, a quota, a file-size limit) fails here: Qt 6.4's QSaveFile would hold the
-    // bytes back, fail to write them at commit() and still put the empty file in place.
+    return WriteWholeFile(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+// Written beside the old file and put in its place only when whole: a failed write leaves the
+// old file as it was and no new one. Unbuffered, so that a write that does not fit (a full
+// disk, a quota, a file-size limit) fails here: Qt 6.4's QSaveFile would hold the bytes back,
+// fail to write them at commit() and still put the empty file in place.
+std::optional<std::string> WriteWholeFile(const QString& path, std::string_view bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return file.errorString().toStdString();
     }
     const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.flush()) {
+    if (file.write(bytes.data(), size) != size || !file.flush()) {
         const std::string error = file.errorString().toStdString();
         file.cancelWriting();
         return error;

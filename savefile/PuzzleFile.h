@@ -13,6 +13,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kelmory {
 
@@ -20,5 +21,9 @@ namespace kelmory {
 std::optional<std::string> SavePuzzleFile(const QString& path, const PuzzleFileBytes& bytes);
 
 LoadedFile LoadPuzzleFile(const QString& path);
+
+// Puts `bytes` in place of the file at `path` all at once, or leaves the file as it was: the
+// way every file the game keeps for the player is written. What went wrong, if anything.
+std::optional<std::string> WriteWholeFile(const QString& path, std::string_view bytes);
 
 } // namespace kelmory
