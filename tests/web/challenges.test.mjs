@@ -9,7 +9,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import {
-  chooseMenu, launchChromium, openPage, servePage, settled, waitForPuzzle,
+  chooseMenu, finish, launchChromium, openPage, servePage, settled, waitForPuzzle,
 } from './harness.mjs';
 
 let server;
@@ -66,11 +66,6 @@ async function startGame(beforeLoad = fixToday) {
   const game = await openPage(browser, server.url, { beforeLoad });
   await waitForPuzzle(game.page);
   return game;
-}
-
-async function finish({ page, problems }) {
-  await page.close();
-  assert.deepEqual(problems, []);
 }
 
 const status = (page) => page.$eval('#lblStatus', (label) => label.textContent);

@@ -5,6 +5,7 @@
 // loopback address, headless Chromium, and a way to watch the page for problems and to
 // read its canvas.
 
+import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { createServer } from 'node:http';
@@ -118,6 +119,13 @@ export async function openPage(browser, url, {
   }
   await page.goto(url);
   return { page, problems };
+}
+
+// Closes a page opened by openPage: every test ends by checking that the page reported no
+// problem of any kind.
+export async function finish({ page, problems }) {
+  await page.close();
+  assert.deepEqual(problems, []);
 }
 
 // Waits until the splash has given way to the puzzle.

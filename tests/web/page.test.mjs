@@ -17,9 +17,9 @@ import { after, before, describe, test } from 'node:test';
 import { promisify } from 'node:util';
 import zlib from 'node:zlib';
 import {
-  chooseMenu, differenceFromDesktop, frontCell, launchChromium, loadFile, openMessage, openPage,
-  pageDir, picture, picturesRecorded, recordPictures, servePage, settled, swipe, waitForMessage,
-  waitForPuzzle,
+  chooseMenu, differenceFromDesktop, finish, frontCell, launchChromium, loadFile, openMessage,
+  openPage, pageDir, picture, picturesRecorded, recordPictures, servePage, settled, swipe,
+  waitForMessage, waitForPuzzle,
 } from './harness.mjs';
 
 // A Boa puzzle part of the way solved, as a file holds it: the signature, mode 1, then the
@@ -57,11 +57,6 @@ async function startGame(options) {
   const game = await openPage(browser, server.url, options);
   await waitForPuzzle(game.page);
   return game;
-}
-
-async function finish({ page, problems }) {
-  await page.close();
-  assert.deepEqual(problems, []);
 }
 
 async function craftedFile(name, bytes) {

@@ -15,8 +15,8 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { promisify } from 'node:util';
 import {
-  chooseMenu, differenceFromDesktop, frontCell, launchChromium, openMessage, openPage, pageDir,
-  picture, servePage, settled, swipe, viewZoom, waitForMessage, waitForPuzzle,
+  chooseMenu, differenceFromDesktop, finish, frontCell, launchChromium, openMessage, openPage,
+  pageDir, picture, servePage, settled, swipe, viewZoom, waitForMessage, waitForPuzzle,
 } from './harness.mjs';
 
 let server;
@@ -39,11 +39,6 @@ after(async () => {
   await Promise.all(copyServers.map((copyServer) => copyServer.close()));
   await rm(files, { recursive: true, force: true });
 });
-
-async function finish({ page, problems }) {
-  await page.close();
-  assert.deepEqual(problems, []);
-}
 
 // The solved Boa, its empty cell's column slid up once and its top layer then turned "L":
 // top "R" and a slide down solve it.

@@ -10,7 +10,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import {
-  chooseMenu, launchChromium, openPage, servePage, waitForMessage, waitForPuzzle,
+  chooseMenu, finish, launchChromium, openPage, servePage, waitForMessage, waitForPuzzle,
 } from './harness.mjs';
 
 const recordsKey = 'kelmory-records';
@@ -37,11 +37,6 @@ async function startGame(options = {}) {
   const game = await openPage(browser, server.url, options);
   await waitForPuzzle(game.page);
   return game;
-}
-
-async function finish({ page, problems }) {
-  await page.close();
-  assert.deepEqual(problems, []);
 }
 
 // Opens the puzzle one move from solved, once its par is proven, and solves it: the game
